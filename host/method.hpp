@@ -1,0 +1,131 @@
+#pragma once
+// Methods, their definitions in a package, and the statement interface a
+// package module runs when it is loaded.
+#include <cstddef>
+#include <functional>
+#include <initializer_list>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+
+#include "host/constants.hpp"
+#include "host/host.hpp"
+
+namespace hart {
+
+namespace detail {
+template <class T>
+struct Signature : Signature<decltype(&T::operator())> {};
+template <class R, class... A>
+struct Signature<R (*)(A...)> {
+  using Return = R;
+  using Params = std::tuple<std::decay_t<A>...>;
+};
+template <class R, class... A>
+struct Signature<R(A...)> : Signature<R (*)(A...)> {};
+template <class C, class R, class... A>
+struct Signature<R (C::*)(A...) const> : Signature<R (*)(A...)> {};
+template <class C, class R, class... A>
+struct Signature<R (C::*)(A...)> : Signature<R (*)(A...)> {};
+
+template <class P>
+P from_value(const Value& value) {
+  if constexpr (std::is_same_v<P, Int>)
+    return std::holds_alternative<Int>(value) ? std::get<Int>(value)
+                                              : static_cast<Int>(std::get<Real>(value));
+  else
+    return std::holds_alternative<Real>(value) ? std::get<Real>(value)
+                                               : static_cast<Real>(std::get<Int>(value));
+}
+
+template <class R>
+Result to_result(R&& r) {
+  using D = std::decay_t<R>;
+  if constexpr (std::is_same_v<D, Result>)
+    return std::forward<R>(r);
+  else if constexpr (std::is_same_v<D, std::optional<Int>> || std::is_same_v<D, std::optional<Real>>)
+    return r ? Result{Value{*r}} : Result{};
+  else
+    return Result{Value{std::forward<R>(r)}};
+}
+}  // namespace detail
+
+// A method: a body taking the host and a fixed number of arguments (Int or
+// Real), returning nothing, an Int, a Real or a Result. Built from any function
+// or lambda of the form R(Host&, P...).
+class Method {
+ public:
+  using Body = std::function<Result(Host&, Args)>;
+
+  Method() = default;
+
+  template <class F>
+    requires(!std::is_same_v<std::decay_t<F>, Method>)
+  Method(F f) {  // NOLINT(google-explicit-constructor): rows read as {"Name", Function}
+    using Sig = detail::Signature<std::remove_pointer_t<std::decay_t<F>>>;
+    using Params = typename Sig::Params;
+    static_assert(std::tuple_size_v<Params> >= 1, "a method takes the host first");
+    arity_ = std::tuple_size_v<Params> - 1;
+    body_ = [f = std::move(f)](Host& host, Args args) -> Result {
+      return invoke(f, host, args, std::make_index_sequence<std::tuple_size_v<Params> - 1>{});
+    };
+  }
+
+  std::size_t arity() const { return arity_; }
+  // The caller (the host) checks the number of arguments first.
+  Result operator()(Host& host, Args args) const { return body_(host, args); }
+
+ private:
+  template <class F, std::size_t... I>
+  static Result invoke(const F& f, Host& host, Args args, std::index_sequence<I...>) {
+    using Sig = detail::Signature<std::remove_pointer_t<std::decay_t<F>>>;
+    using Params = typename Sig::Params;
+    if constexpr (std::is_void_v<typename Sig::Return>) {
+      f(host, detail::from_value<std::tuple_element_t<I + 1, Params>>(args[I])...);
+      return {};
+    } else {
+      return detail::to_result(f(host, detail::from_value<std::tuple_element_t<I + 1, Params>>(args[I])...));
+    }
+  }
+
+  Body body_;
+  std::size_t arity_ = 0;
+};
+
+// One row of a package's method definitions.
+struct Definition {
+  std::string_view name;
+  Method method;
+};
+
+// The statements a package file runs, in file order, when the host loads it.
+class Package {
+ public:
+  virtual ~Package() = default;
+  // Loads another package file by its path under RUNTIME_DIR, beginning with
+  // "/dd/"; it completes, with all its own loads, before the next statement.
+  virtual void load(std::string_view path) = 0;
+  // Enters a method under its global name, replacing what stood there.
+  virtual void define(std::string_view name, Method method) = 0;
+  virtual void constant(std::string_view name, Value value) = 0;
+
+  void define(std::initializer_list<Definition> rows) {
+    for (const Definition& row : rows) define(row.name, row.method);
+  }
+  void constants(std::span<const NamedConstant> rows) {
+    for (const NamedConstant& row : rows) constant(row.name, row.value);
+  }
+};
+
+// Path of the common method library, as packages load it.
+inline constexpr std::string_view COMMON_LIBRARY = "/dd/system/COMMON";
+
+}  // namespace hart
+
+// The entry point of a package module: the body is the package file's
+// statements, run in order each time the file is loaded.
+#define HART_PACKAGE \
+  extern "C" __attribute__((visibility("default"))) void hart_package(::hart::Package& package)

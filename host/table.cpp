@@ -1,0 +1,137 @@
+#include "host/table.hpp"
+
+#include <dlfcn.h>
+
+#include <algorithm>
+
+namespace hart {
+
+void MethodTable::define(std::string_view name, Method method) {
+  entries_.insert_or_assign(std::string(name), Entry{std::move(method)});
+}
+
+void MethodTable::constant(std::string_view name, Value value) {
+  entries_.insert_or_assign(std::string(name), Entry{value});
+}
+
+const Method* MethodTable::method(std::string_view name) const {
+  auto it = entries_.find(name);
+  return it == entries_.end() ? nullptr : std::get_if<Method>(&it->second);
+}
+
+const Value* MethodTable::constant(std::string_view name) const {
+  auto it = entries_.find(name);
+  return it == entries_.end() ? nullptr : std::get_if<Value>(&it->second);
+}
+
+std::vector<std::string> MethodTable::method_names() const {
+  std::vector<std::string> names;
+  for (const auto& [name, entry] : entries_)
+    if (std::holds_alternative<Method>(entry)) names.push_back(name);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+namespace {
+
+// Loads nested this deep are taken for a package that loads itself.
+constexpr int kMaxLoadDepth = 16;
+
+using PackageMain = void (*)(Package&);
+
+class TableBuilder final : public Package {
+ public:
+  TableBuilder(const Loader& loader, MethodTable& table) : loader_(loader), table_(table) {}
+
+  void load(std::string_view path) override {
+    if (depth_ >= kMaxLoadDepth)
+      throw Error("load of " + std::string(path) + ": packages load each other in a cycle");
+    std::filesystem::path file = loader_.module_file(path);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec))
+      throw Error("load of " + std::string(path) + ": no package file " + file.string());
+    // Modules stay mapped for the life of the process: the table holds code and
+    // row data of every module it was built from.
+    void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+    if (!handle) throw Error("load of " + std::string(path) + ": " + dlerror());
+    auto main = reinterpret_cast<PackageMain>(dlsym(handle, "hart_package"));
+    if (!main) throw Error("load of " + std::string(path) + ": " + file.string() + " is not a package module");
+    ++depth_;
+    main(*this);
+    --depth_;
+  }
+  void define(std::string_view name, Method method) override { table_.define(name, std::move(method)); }
+  void constant(std::string_view name, Value value) override { table_.constant(name, value); }
+
+ private:
+  const Loader& loader_;
+  MethodTable& table_;
+  int depth_ = 0;
+};
+
+}  // namespace
+
+std::filesystem::path Loader::module_file(std::string_view path) const {
+  auto refuse = [&](std::string_view why) {
+    return Error("load of \"" + std::string(path) + "\" refused: " + std::string(why));
+  };
+  if (!path.starts_with("/dd/")) throw refuse("a package path begins with \"/dd/\"");
+  if (path.find('\0') != std::string_view::npos) throw refuse("the path holds a NUL byte");
+  std::string_view rest = path.substr(1);
+  for (std::size_t start = 0;;) {
+    std::size_t end = rest.find('/', start);
+    std::string_view part = rest.substr(start, end == std::string_view::npos ? end : end - start);
+    if (part.empty() || part == "." || part == "..") throw refuse("it would leave the runtime tree");
+    if (end == std::string_view::npos) break;
+    start = end + 1;
+  }
+  return runtime_dir_ / (std::string(rest) + std::string(kExtension));
+}
+
+MethodTable Loader::load(std::string_view path) const {
+  MethodTable table;
+  TableBuilder builder(*this, table);
+  builder.load(path);
+  return table;
+}
+
+std::vector<std::string> Loader::packages() const {
+  std::vector<std::string> found;
+  std::error_code ec;
+  std::filesystem::path root = runtime_dir_ / "dd";
+  for (auto it = std::filesystem::recursive_directory_iterator(root, ec);
+       !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+    if (!it->is_regular_file() || it->path().extension() != kExtension) continue;
+    std::filesystem::path relative = it->path().lexically_relative(runtime_dir_);
+    relative.replace_extension();
+    found.push_back(relative.generic_string());
+  }
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
+std::string Loader::find_stem(std::string_view stem) const {
+  std::vector<std::string> matches;
+  for (const std::string& package : packages()) {
+    if (!package.starts_with("dd/built-in/")) continue;
+    std::size_t slash = package.rfind('/');
+    if (std::string_view(package).substr(slash + 1) == stem) matches.push_back(package);
+  }
+  if (matches.empty())
+    throw Error("no package " + std::string(stem) + " under " + (runtime_dir_ / "dd/built-in").string());
+  if (matches.size() > 1) {
+    std::string list;
+    for (const std::string& m : matches) list += "\n  " + m;
+    throw Error("package stem " + std::string(stem) + " names several packages:" + list);
+  }
+  return matches.front();
+}
+
+std::string package_path(const Loader& loader, std::string_view name) {
+  if (name.starts_with("/dd/")) return std::string(name);
+  std::string path = "/";
+  path += name.starts_with("dd/") ? std::string(name) : loader.find_stem(name);
+  return path;
+}
+
+}  // namespace hart

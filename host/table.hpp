@@ -1,0 +1,70 @@
+#pragma once
+// The method table of one served device: global name to method or constant.
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <variant>
+#include <vector>
+
+#include "host/method.hpp"
+
+namespace hart {
+
+class MethodTable {
+ public:
+  using Entry = std::variant<Method, Value>;
+
+  // A definition under an existing name replaces it.
+  void define(std::string_view name, Method method);
+  void constant(std::string_view name, Value value);
+
+  // Null when nothing, or a constant, stands under the name.
+  const Method* method(std::string_view name) const;
+  const Value* constant(std::string_view name) const;
+  // Names of the methods (not the constants), sorted by bytes.
+  std::vector<std::string> method_names() const;
+  std::size_t size() const { return entries_.size(); }
+
+ private:
+  struct Hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  std::unordered_map<std::string, Entry, Hash, std::equal_to<>> entries_;
+};
+
+// Loads package files from a runtime tree: a package "/dd/..." is the module
+// RUNTIME_DIR/dd/....so, whose statements run in file order.
+class Loader {
+ public:
+  explicit Loader(std::filesystem::path runtime_dir) : runtime_dir_(std::move(runtime_dir)) {}
+
+  // Builds the table of the package at `path` ("/dd/..."). Throws Error naming
+  // the path when a load is refused or its file is missing; no partial table
+  // is returned.
+  MethodTable load(std::string_view path) const;
+
+  // The module file that serves a package path; throws Error on a refused path
+  // (not under "/dd/", or with an empty, "." or ".." component).
+  std::filesystem::path module_file(std::string_view path) const;
+
+  const std::filesystem::path& runtime_dir() const { return runtime_dir_; }
+
+  // Package paths relative to the runtime tree, without extension
+  // ("dd/system/SYS"), sorted by bytes.
+  std::vector<std::string> packages() const;
+  // The one package under dd/built-in whose stem is `stem`; throws Error when
+  // none or several are.
+  std::string find_stem(std::string_view stem) const;
+
+  static constexpr std::string_view kExtension = ".so";
+
+ private:
+  std::filesystem::path runtime_dir_;
+};
+
+// "dd/x/Y" or "/dd/x/Y" or a bare stem "260609" to a load path "/dd/x/Y".
+std::string package_path(const Loader& loader, std::string_view name);
+
+}  // namespace hart

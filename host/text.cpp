@@ -1,0 +1,40 @@
+#include "host/text.hpp"
+
+#include <charconv>
+#include <cstdio>
+
+namespace hart {
+
+std::string text(Int value) { return std::to_string(value); }
+
+std::string text(Real value) {
+  char buffer[64];
+  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return ec == std::errc{} ? std::string(buffer, end) : std::string("nan");
+}
+
+std::string text(const Value& value) {
+  return std::holds_alternative<Int>(value) ? text(std::get<Int>(value)) : text(std::get<Real>(value));
+}
+
+std::string fixed(Real value, int decimals) {
+  char buffer[512];
+  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+  return ec == std::errc{} ? std::string(buffer, end) : text(value);
+}
+
+std::vector<std::string_view> split(std::string_view text, char separator) {
+  std::vector<std::string_view> pieces;
+  std::size_t start = 0;
+  for (;;) {
+    std::size_t at = text.find(separator, start);
+    if (at == std::string_view::npos) {
+      pieces.push_back(text.substr(start));
+      return pieces;
+    }
+    pieces.push_back(text.substr(start, at - start));
+    start = at + 1;
+  }
+}
+
+}  // namespace hart
