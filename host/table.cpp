@@ -44,18 +44,19 @@ class TableBuilder final : public Package {
   TableBuilder(const Loader& loader, MethodTable& table) : loader_(loader), table_(table) {}
 
   void load(std::string_view path) override {
-    if (depth_ >= kMaxLoadDepth)
-      throw Error("load of " + std::string(path) + ": packages load each other in a cycle");
+    auto failure = [&](std::string_view why) {
+      return Error("load of \"" + std::string(path) + "\": " + std::string(why));
+    };
+    if (depth_ >= kMaxLoadDepth) throw failure("packages load each other in a cycle");
     std::filesystem::path file = loader_.module_file(path);
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec))
-      throw Error("load of " + std::string(path) + ": no package file " + file.string());
+    if (!std::filesystem::is_regular_file(file, ec)) throw failure("no package file " + file.string());
     // Modules stay mapped for the life of the process: the table holds code and
     // row data of every module it was built from.
     void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
-    if (!handle) throw Error("load of " + std::string(path) + ": " + dlerror());
+    if (!handle) throw failure(dlerror());
     auto main = reinterpret_cast<PackageMain>(dlsym(handle, "hart_package"));
-    if (!main) throw Error("load of " + std::string(path) + ": " + file.string() + " is not a package module");
+    if (!main) throw failure(file.string() + " is not a package module");
     ++depth_;
     main(*this);
     --depth_;
@@ -75,7 +76,7 @@ std::filesystem::path Loader::module_file(std::string_view path) const {
   auto refuse = [&](std::string_view why) {
     return Error("load of \"" + std::string(path) + "\" refused: " + std::string(why));
   };
-  if (!path.starts_with("/dd/")) throw refuse("a package path begins with \"/dd/\"");
+  if (!path.starts_with("/dd/")) throw refuse("a package path must begin with \"/dd/\"");
   if (path.find('\0') != std::string_view::npos) throw refuse("the path holds a NUL byte");
   std::string_view rest = path.substr(1);
   for (std::size_t start = 0;;) {

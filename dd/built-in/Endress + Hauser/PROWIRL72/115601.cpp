@@ -1,0 +1,5 @@
+// PROWIRL72, device revision 1: served by the revision 7 package, which loads
+// the common library itself.
+#include "host/method.hpp"
+
+HART_PACKAGE { package.load("/dd/built-in/Endress + Hauser/PROWIRL72/115607"); }

@@ -1,0 +1,7 @@
+// Micro Motion 1000, device revision 4: the base method set.
+#include "dd/built-in/Micro Motion/mass_flow.hpp"
+
+HART_PACKAGE {
+  package.load(hart::COMMON_LIBRARY);
+  hart::micro_motion::define_base_methods(package);
+}

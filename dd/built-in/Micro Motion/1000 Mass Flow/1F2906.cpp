@@ -1,0 +1,8 @@
+// Micro Motion 1000, device revision 6: the base method set with write protection.
+#include "dd/built-in/Micro Motion/mass_flow.hpp"
+
+HART_PACKAGE {
+  package.load(hart::COMMON_LIBRARY);
+  hart::micro_motion::define_base_methods(package);
+  hart::micro_motion::define_write_protect_methods(package);
+}

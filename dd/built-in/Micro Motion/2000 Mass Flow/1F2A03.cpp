@@ -1,0 +1,9 @@
+// Micro Motion 2000, device revision 3: the base method set with the API
+// volume-correction settings.
+#include "dd/built-in/Micro Motion/mass_flow.hpp"
+
+HART_PACKAGE {
+  package.load(hart::COMMON_LIBRARY);
+  hart::micro_motion::define_base_methods(package);
+  hart::micro_motion::define_api_methods(package);
+}

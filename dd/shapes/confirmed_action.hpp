@@ -1,0 +1,93 @@
+#pragma once
+// The confirmed action: dialogs to confirm, request variables, one send, then
+// the completion message unless the exchange failed, with the dependent
+// re-reads before or after that message. A package declares its actions as
+// one constexpr table of rows and defines them with define_confirmed_actions,
+// or runs one row inside a method of its own with run_confirmed_action:
+//
+//   constexpr shapes::ConfirmedAction kActions[] = {
+//       // method      dialogs     requests                command              completion
+//       {"ResetTotal", {kConfirm}, {{VAR_TOTAL_CODE, "4"}}, PRIVATE_COMMAND_146, kDone},
+//       //                                                                      re-reads, when, where
+//       {"SetLower",   {kConfirm}, {},                      COMMON_COMMAND_37,   kDone,
+//        {UNIVERSAL_COMMAND_15}, shapes::ReReads::always, shapes::ReReadPlace::before_message},
+//   };
+//   shapes::define_confirmed_actions(package, kActions);
+//
+// The rows must live in static storage: the defined methods refer to them.
+#include <array>
+#include <cstddef>
+#include <initializer_list>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string_view>
+
+#include "dd/shapes/writers.hpp"
+#include "host/method.hpp"
+
+namespace hart::shapes {
+
+// A short list fixed at compile time (a list longer than N does not compile).
+template <class T, std::size_t N>
+class FixedList {
+ public:
+  constexpr FixedList() = default;
+  consteval FixedList(std::initializer_list<T> items) {  // NOLINT(google-explicit-constructor)
+    if (items.size() > N) throw std::length_error("more entries than the list holds");
+    for (const T& item : items) items_[size_++] = item;
+  }
+
+  constexpr const T* begin() const { return items_.data(); }
+  constexpr const T* end() const { return items_.data() + size_; }
+  constexpr std::size_t size() const { return size_; }
+
+ private:
+  std::array<T, N> items_{};
+  std::size_t size_ = 0;
+};
+
+// Texts shown with ACKNOWLEDGE one after another; each must be confirmed.
+using Dialogs = FixedList<std::string_view, 4>;
+
+// A request variable and the decimal text it takes (with _fassign) just
+// before the send, so that the request carries that code or value.
+struct Request {
+  Variable variable;
+  std::string_view decimal;
+};
+using Requests = FixedList<Request, 4>;
+
+// Shows every text with ACKNOWLEDGE in order; false at the first answer other
+// than UI_ACTION_OK (the later texts are not shown).
+bool confirm_all(Host& h, const Dialogs& dialogs);
+
+// Assigns every request variable in order.
+void assign_requests(Host& h, const Requests& requests);
+
+// Whether the dependent re-reads come before or after the completion message.
+enum class ReReadPlace { before_message, after_message };
+
+// One confirmed action. `when` judges the re-reads by the send's result as a
+// writer's do; the completion message is shown for 3 seconds unless the send
+// gave the failure result.
+struct ConfirmedAction {
+  std::string_view method;  // the procedure's global name
+  Dialogs confirmations;    // may be empty: the send follows the call at once
+  Requests requests;
+  Command command;          // sent once with send_command
+  std::string_view completion;
+  ReReadList re_reads{};
+  ReReads when = ReReads::never;
+  ReReadPlace place = ReReadPlace::after_message;
+};
+
+// Runs the action: confirmations, requests, send, re-reads and message as the
+// row says. Returns the send's result, or nothing when the user backed out (then
+// nothing was assigned or sent).
+std::optional<Int> run_confirmed_action(Host& h, const ConfirmedAction& action);
+
+// Defines every row as a procedure that returns nothing.
+void define_confirmed_actions(Package& package, std::span<const ConfirmedAction> actions);
+
+}  // namespace hart::shapes

@@ -1,0 +1,31 @@
+#pragma once
+// Values as the reference host's variable store holds them, and their text
+// forms in run scripts, transcripts and configuration files.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "host/value.hpp"
+
+namespace hart::sim {
+
+// A stored value: an integer, a real or a text. A variable's kind is the
+// alternative of its first value.
+using Datum = std::variant<Int, Real, std::string>;
+
+// A text in double quotes, with \" \\ and \n escaped.
+std::string quote(std::string_view text);
+
+// The transcript form: an integer in decimal, a real in the shortest form that
+// reads back exactly, a text quoted.
+std::string display(const Datum& value);
+
+// A number written as decimal text (blanks around it allowed): an integer when
+// it is one, else a real. Empty when the text is no number.
+std::optional<Value> parse_number(std::string_view text);
+
+// A real's integer part; throws Error when it has none that fits 64 bits.
+Int integer_part(Real value);
+
+}  // namespace hart::sim

@@ -1,0 +1,203 @@
+#include "sim/script.hpp"
+
+#include <algorithm>
+#include <charconv>
+
+#include "host/text.hpp"
+#include "sim/config_store.hpp"
+
+namespace hart::sim {
+
+std::string Script::where(int line) const { return name + ":" + text(Int{line}) + ": "; }
+
+std::vector<Field> split_fields(std::string_view line) {
+  std::vector<Field> fields;
+  std::size_t i = 0;
+  auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+  while (i < line.size()) {
+    if (blank(line[i])) {
+      ++i;
+      continue;
+    }
+    Field field;
+    if (line[i] == '"') {
+      field.quoted = true;
+      for (++i;; ++i) {
+        if (i >= line.size()) throw std::invalid_argument("a text is not closed by \"");
+        char c = line[i];
+        if (c == '"') break;
+        if (c == '\\') {
+          if (++i >= line.size()) throw std::invalid_argument("a text is not closed by \"");
+          switch (line[i]) {
+            case '"': field.text += '"'; break;
+            case '\\': field.text += '\\'; break;
+            case 'n': field.text += '\n'; break;
+            default: throw std::invalid_argument(std::string("unknown escape \\") + line[i] + " in a text");
+          }
+        } else {
+          field.text += c;
+        }
+      }
+      ++i;
+      if (i < line.size() && !blank(line[i])) throw std::invalid_argument("a blank must follow a closing \"");
+    } else {
+      while (i < line.size() && !blank(line[i])) {
+        if (line[i] == '"') throw std::invalid_argument("a \" inside a field: " + std::string(line.substr(i)));
+        field.text += line[i++];
+      }
+    }
+    fields.push_back(std::move(field));
+  }
+  return fields;
+}
+
+Int parse_integer(const Field& field) {
+  if (!field.quoted) {
+    std::string_view s = field.text;
+    bool negative = s.starts_with('-');
+    if (negative) s.remove_prefix(1);
+    int base = 10;
+    if (s.starts_with("0x") || s.starts_with("0X")) {
+      base = 16;
+      s.remove_prefix(2);
+    }
+    std::uint64_t magnitude = 0;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), magnitude, base);
+    constexpr std::uint64_t kMaxMagnitude = std::uint64_t{1} << 63;
+    if (!s.empty() && ec == std::errc{} && end == s.data() + s.size() &&
+        magnitude <= (negative ? kMaxMagnitude : kMaxMagnitude - 1))
+      return negative ? static_cast<Int>(~magnitude + 1) : static_cast<Int>(magnitude);
+  }
+  throw std::invalid_argument(quote(field.text) + " is no integer");
+}
+
+Datum parse_value(const Field& field) {
+  if (field.quoted) return field.text;
+  const std::string& s = field.text;
+  if (s.find_first_of(".eE") == std::string::npos || s.starts_with("0x") || s.starts_with("-0x"))
+    return parse_integer(field);
+  Real real = 0;
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), real);
+  if (ec == std::errc{} && end == s.data() + s.size()) return real;
+  throw std::invalid_argument(s + " is no value (an integer, a real or a quoted text)");
+}
+
+namespace {
+
+bool is_identifier(const Field& field) {
+  const std::string& s = field.text;
+  if (field.quoted || s.empty() || (s[0] >= '0' && s[0] <= '9')) return false;
+  return std::all_of(s.begin(), s.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+  });
+}
+
+class Parser {
+ public:
+  explicit Parser(Script& script) : script_(script) {}
+
+  void line(std::string_view text, int number) {
+    number_ = number;
+    std::size_t first = text.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos || text[first] == '#') return;
+    std::vector<Field> f;
+    try {
+      f = split_fields(text);
+    } catch (const std::invalid_argument& e) {
+      fail(e.what());
+    }
+    const std::string& d = f[0].text;
+    directive_ = d;
+    try {
+      if (f[0].quoted) fail("a line begins with a directive, not a text");
+      if (d == "set" || d == "edit") {
+        count(f, 3, "VAR VALUE");
+        script_.initial.push_back({identifier(f[1]), parse_value(f[2]), d == "edit", number_});
+      } else if (d == "result") {
+        at_least(f, 3, "CMD R [R ...]");
+        std::vector<Int>& results = script_.commands[identifier(f[1])].results;
+        if (!results.empty()) fail("a second result line for " + f[1].text);
+        for (std::size_t i = 2; i < f.size(); ++i) {
+          Int r = parse_integer(f[i]);
+          if (r < 0 || r > 0xFF) fail("a command result is 0 to 0xFF, not " + f[i].text);
+          results.push_back(r);
+        }
+      } else if (d == "reply") {
+        if (f.size() < 4 || f.size() % 2 != 0) usage("CMD VAR VALUE [VAR VALUE ...]");
+        Reply reply;
+        for (std::size_t i = 2; i < f.size(); i += 2) reply.emplace_back(identifier(f[i]), parse_value(f[i + 1]));
+        script_.commands[identifier(f[1])].replies.push_back(std::move(reply));
+      } else if (d == "connected") {
+        count(f, 2, "0|1");
+        Int c = parse_integer(f[1]);
+        if (c != 0 && c != 1) fail("connected is 0 or 1");
+        script_.connected = c;
+      } else if (d == "devices") {
+        at_least(f, 2, "A [A ...]");
+        for (std::size_t i = 1; i < f.size(); ++i) script_.devices.push_back(parse_integer(f[i]));
+      } else if (d == "config") {
+        count(f, 2, "\"NAME\"");
+        if (!f[1].quoted) fail("the configuration name is a quoted text");
+        if (!config_name_is_safe(f[1].text)) fail("no configuration can be named " + quote(f[1].text));
+        script_.configs.push_back(f[1].text);
+      } else if (d == "service") {
+        count(f, 3, "NAME R");
+        const std::string& name = f[1].text;
+        if (std::find(std::begin(kScriptedServices), std::end(kScriptedServices), name) == std::end(kScriptedServices))
+          fail("no service " + name + " takes its result from a service line");
+        script_.services[name] = parse_integer(f[2]);
+      } else if (d == "ok" || d == "cancel") {
+        count(f, 1, "");
+        script_.answers.push_back({d == "ok" ? Script::Answer::Kind::ok : Script::Answer::Kind::cancel, {}, 0, number_});
+      } else if (d == "enter") {
+        count(f, 2, "VALUE");
+        script_.answers.push_back({Script::Answer::Kind::enter, parse_value(f[1]), 0, number_});
+      } else if (d == "select") {
+        count(f, 2, "N");
+        Int n = parse_integer(f[1]);
+        if (n < -1) fail("select takes an index from 0, or -1 to cancel");
+        script_.answers.push_back({Script::Answer::Kind::select, {}, n, number_});
+      } else if (d == "show") {
+        count(f, 2, "VAR");
+        script_.shows.push_back(identifier(f[1]));
+      } else {
+        fail("unknown directive " + d);
+      }
+    } catch (const std::invalid_argument& e) {
+      fail(e.what());
+    }
+  }
+
+ private:
+  [[noreturn]] void fail(const std::string& what) const { throw ScriptError(script_.where(number_) + what); }
+  [[noreturn]] void usage(std::string_view form) const {
+    throw ScriptError(script_.where(number_) + "usage: " + directive_ + (form.empty() ? "" : " ") + std::string(form));
+  }
+  void count(const std::vector<Field>& f, std::size_t n, std::string_view form) const {
+    if (f.size() != n) usage(form);
+  }
+  void at_least(const std::vector<Field>& f, std::size_t n, std::string_view form) const {
+    if (f.size() < n) usage(form);
+  }
+  std::string identifier(const Field& field) const {
+    if (!is_identifier(field)) fail(quote(field.text) + " is no identifier name");
+    return field.text;
+  }
+
+  Script& script_;
+  int number_ = 0;
+  std::string directive_;
+};
+
+}  // namespace
+
+Script parse_script(std::string_view text, std::string name) {
+  Script script;
+  script.name = std::move(name);
+  Parser parser(script);
+  int number = 0;
+  for (std::string_view line : split(text, '\n')) parser.line(line, ++number);
+  return script;
+}
+
+}  // namespace hart::sim

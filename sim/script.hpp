@@ -1,0 +1,81 @@
+#pragma once
+// The run script: how the scripted device answers and what the user answers.
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "sim/datum.hpp"
+
+namespace hart::sim {
+
+// A script that cannot be read; the message is "FILE:LINE: what is wrong".
+class ScriptError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// What one non-failing exchange of a command stores.
+using Reply = std::vector<std::pair<std::string, Datum>>;
+
+struct Script {
+  // A value the store holds when the method starts (`set`, `edit`).
+  struct Initial {
+    std::string variable;
+    Datum value;
+    bool edited = false;
+    int line = 0;
+  };
+  // One answer of the user, consumed in order by the dialogs.
+  struct Answer {
+    enum class Kind { ok, cancel, enter, select };
+    Kind kind = Kind::ok;
+    Datum value;      // `enter`
+    Int choice = 0;   // `select`
+    int line = 0;
+  };
+  struct Exchanges {
+    std::vector<Int> results;   // successive results; the last repeats; none: 0
+    std::vector<Reply> replies;  // successive non-failing exchanges; the last repeats
+  };
+
+  std::string name;  // the file name, for messages
+  std::vector<Initial> initial;
+  std::map<std::string, Exchanges, std::less<>> commands;
+  Int connected = 1;
+  std::vector<Int> devices;
+  std::vector<std::string> configs;
+  std::map<std::string, Int, std::less<>> services;
+  std::vector<Answer> answers;
+  std::vector<std::string> shows;
+
+  // "FILE:LINE: " for messages about a line of the script.
+  std::string where(int line) const;
+};
+
+// The communicator services whose result a `service` line may give.
+inline constexpr std::string_view kScriptedServices[] = {
+    "ZOV_SaveConfig", "ZOV_LoadAndCommitConfig", "ZOV_DeleteConfig", "ZOV_SetLang", "ZOV_SetRole",
+};
+
+// Reads a run script; `name` is the file name used in messages. Throws
+// ScriptError at the first line that is wrong.
+Script parse_script(std::string_view text, std::string name);
+
+// The blank-separated fields of one line; a text field is written in double
+// quotes. Throws std::invalid_argument with the reason on a broken quote.
+struct Field {
+  std::string text;
+  bool quoted = false;
+};
+std::vector<Field> split_fields(std::string_view line);
+
+// A VALUE field: an integer (decimal or 0x hex, leading - allowed), a real
+// (with . or an exponent) or a quoted text. Throws std::invalid_argument.
+Datum parse_value(const Field& field);
+// An integer field (decimal or 0x hex, leading - allowed). Throws std::invalid_argument.
+Int parse_integer(const Field& field);
+
+}  // namespace hart::sim

@@ -1,0 +1,186 @@
+// hartmethods: runs entry methods of method packages on the reference host,
+// lists packages and their methods, and checks case files.
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/table.hpp"
+#include "sim/case_file.hpp"
+#include "sim/ref_host.hpp"
+
+namespace {
+
+using namespace hart;
+
+constexpr int kReturned = 0;
+constexpr int kStopped = 1;
+constexpr int kUsage = 2;
+
+constexpr std::string_view kUsageText =
+    "usage:\n"
+    "  hartmethods run [--runtime DIR] [--script FILE] [--config-dir DIR] PACKAGE METHOD [ARG...]\n"
+    "      loads PACKAGE, calls METHOD with the integer ARGs and prints the transcript\n"
+    "      of every host operation; without --script, dialogs are asked at the terminal\n"
+    "  hartmethods packages [--runtime DIR]\n"
+    "      prints every package under RUNTIME_DIR/dd\n"
+    "  hartmethods methods [--runtime DIR] PACKAGE\n"
+    "      prints the names of the methods of PACKAGE's table\n"
+    "  hartmethods check [--runtime DIR] CASE...\n"
+    "      runs case files, prints a diff for each that fails, then N passed, N failed\n"
+    "  hartmethods --help\n"
+    "\n"
+    "PACKAGE is a path under RUNTIME_DIR without extension (dd/system/SYS,\n"
+    "dd/built-in/Common/Special/FD0101) or a bare six-digit stem (FD0101).\n"
+    "RUNTIME_DIR is --runtime, else the environment variable RUNTIME_DIR, else\n"
+    "the runtime tree of the build. Exit status: 0 the method returned, 1 the run\n"
+    "stopped on an error, 2 a usage error or a bad script.\n";
+
+struct Usage {
+  std::string what;
+};
+
+struct Options {
+  std::string command;
+  std::string runtime;
+  std::string script;
+  std::string config_dir;
+  std::vector<std::string> positional;
+};
+
+Options parse_options(int argc, char** argv) {
+  Options options;
+  options.command = argv[1];
+  for (int i = 2; i < argc; ++i) {
+    std::string_view arg = argv[i];
+    auto value = [&](std::string& into) {
+      if (i + 1 >= argc) throw Usage{std::string(arg) + " needs a value"};
+      into = argv[++i];
+    };
+    if (arg == "--runtime") value(options.runtime);
+    else if (arg == "--script" && options.command == "run") value(options.script);
+    else if (arg == "--config-dir" && options.command == "run") value(options.config_dir);
+    else if (arg.starts_with("--")) throw Usage{"unknown option " + std::string(arg) + " for " + options.command};
+    else options.positional.emplace_back(arg);
+  }
+  return options;
+}
+
+std::string runtime_dir(const Options& options) {
+  if (!options.runtime.empty()) return options.runtime;
+  if (const char* env = std::getenv("RUNTIME_DIR"); env && *env) return env;
+  return HART_RUNTIME_DIR;
+}
+
+int run(const Options& options) {
+  if (options.positional.size() < 2) throw Usage{"run needs PACKAGE and METHOD"};
+  std::vector<Value> args;
+  for (std::size_t i = 2; i < options.positional.size(); ++i) {
+    try {
+      args.emplace_back(sim::parse_integer(sim::Field{options.positional[i], false}));
+    } catch (const std::invalid_argument& e) {
+      throw Usage{std::string("method argument ") + e.what()};
+    }
+  }
+
+  sim::Script script;
+  script.name = "(no script)";
+  if (!options.script.empty()) {
+    std::ifstream in(options.script, std::ios::binary);
+    if (!in) throw Usage{"cannot read the script " + options.script};
+    std::ostringstream content;
+    content << in.rdbuf();
+    try {
+      script = sim::parse_script(content.str(), options.script);
+    } catch (const sim::ScriptError& e) {
+      std::cerr << e.what() << '\n';
+      return kUsage;
+    }
+  }
+
+  sim::MemoryConfigStore memory;
+  sim::FolderConfigStore folder(options.config_dir);
+  sim::ConfigStore& configs = options.config_dir.empty() ? static_cast<sim::ConfigStore&>(memory) : folder;
+
+  // Dialogs past the script's answers go to the terminal, if there is one.
+  sim::Terminal terminal{std::cin, std::cerr};
+  sim::RunSetup setup{sim::Transcript(&std::cout), isatty(STDIN_FILENO) ? &terminal : nullptr,
+                      options.script.empty()};
+  try {
+    Loader loader(runtime_dir(options));
+    sim::run_method(loader, options.positional[0], options.positional[1], args, script, configs, setup);
+  } catch (const std::exception& e) {
+    std::cout.flush();
+    std::cerr << "error: " << e.what() << '\n';
+    return kStopped;
+  }
+  return kReturned;
+}
+
+int packages(const Options& options) {
+  if (!options.positional.empty()) throw Usage{"packages takes no arguments"};
+  for (const std::string& package : Loader(runtime_dir(options)).packages()) std::cout << package << '\n';
+  return kReturned;
+}
+
+int methods(const Options& options) {
+  if (options.positional.size() != 1) throw Usage{"methods needs one PACKAGE"};
+  try {
+    Loader loader(runtime_dir(options));
+    MethodTable table = loader.load(package_path(loader, options.positional[0]));
+    for (const std::string& name : table.method_names()) std::cout << name << '\n';
+  } catch (const Error& e) {
+    std::cerr << "error: " << e.what() << '\n';
+    return kStopped;
+  }
+  return kReturned;
+}
+
+int check(const Options& options) {
+  if (options.positional.empty()) throw Usage{"check needs at least one CASE"};
+  Loader runtime(runtime_dir(options));
+  Loader test_runtime(HART_TEST_RUNTIME_DIR);
+  int passed = 0, failed = 0;
+  for (const std::string& file : options.positional) {
+    sim::CaseOutcome outcome = sim::check_case_file(file, runtime, test_runtime);
+    if (outcome.passed) {
+      ++passed;
+    } else {
+      ++failed;
+      std::cout << outcome.report;
+    }
+  }
+  std::cout << passed << " passed, " << failed << " failed\n";
+  return failed == 0 ? kReturned : kStopped;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::cerr << kUsageText;
+    return kUsage;
+  }
+  std::string_view command = argv[1];
+  for (int i = 1; i < argc; ++i)
+    if (std::string_view(argv[i]) == "--help" || (i == 1 && command == "-h")) {
+      std::cout << kUsageText;
+      return kReturned;
+    }
+  try {
+    Options options = parse_options(argc, argv);
+    if (command == "run") return run(options);
+    if (command == "packages") return packages(options);
+    if (command == "methods") return methods(options);
+    if (command == "check") return check(options);
+    throw Usage{"unknown command " + std::string(command)};
+  } catch (const Usage& usage) {
+    std::cerr << "hartmethods: " << usage.what << "\n\n" << kUsageText;
+    return kUsage;
+  }
+}
