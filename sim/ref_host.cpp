@@ -204,11 +204,13 @@ void RefHost::update_var_state(Variable variable, Int state, Int flag) {
 
 void RefHost::set_bitvalue(Variable destination, Variable source, Int low, Int high) {
   const auto bits = static_cast<std::uint64_t>(store_.integer(source.name));
+  // Bits outside 0..63 of either value are zero; below -63 no bit can land.
   std::uint64_t field = 0;
-  for (Int bit = std::max<Int>(low, 0); bit <= high && bit < 64; ++bit) {
-    const Int to = bit - low;  // within 0..63, since bit < 64 and low <= bit
-    if (bits >> bit & 1u) field |= std::uint64_t{1} << to;
-  }
+  if (low >= -63)
+    for (Int bit = std::max<Int>(low, 0); bit <= high && bit < 64; ++bit) {
+      const Int to = bit - low;
+      if (to < 64 && (bits >> bit & 1u) != 0) field |= std::uint64_t{1} << to;
+    }
   store_.assign(destination.name, static_cast<Int>(field));
   if (transcript_.on())
     log("set_bitvalue " + std::string(destination.name) + " " + std::string(source.name) + " " + text(low) + " " +
@@ -236,7 +238,8 @@ void RefHost::DELAY(Int seconds, std::string_view text) {
   if (transcript_.on()) log("DELAY " + hart::text(seconds) + " " + quote(text));
   if (waits_) {
     if (terminal_) terminal_->out << text << '\n' << std::flush;
-    wait(seconds * 1000);
+    constexpr Int kLongestDelay = 24 * 3600;
+    wait(std::min(seconds, kLongestDelay) * 1000);
   }
 }
 

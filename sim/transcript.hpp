@@ -8,14 +8,15 @@ namespace hart::sim {
 class Transcript {
  public:
   // Without a stream the run is silent and no line is even formatted.
-  explicit Transcript(std::ostream* out = nullptr) : out_(out) {}
+  Transcript() = default;
+  explicit Transcript(std::ostream* out) : out_(out) {}
   bool on() const { return out_ != nullptr; }
   void line(std::string_view text) {
     if (out_) *out_ << text << '\n';
   }
 
  private:
-  std::ostream* out_;
+  std::ostream* out_ = nullptr;
 };
 
 }  // namespace hart::sim

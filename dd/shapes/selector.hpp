@@ -25,7 +25,7 @@
 #include <span>
 #include <string_view>
 
-#include "dd/shapes/confirmed_action.hpp"
+#include "dd/shapes/fixed_list.hpp"
 #include "dd/shapes/writers.hpp"
 #include "host/ids.hpp"
 #include "host/method.hpp"

@@ -18,6 +18,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "dd/shapes/fixed_list.hpp"
 #include "host/method.hpp"
 
 namespace hart::shapes {
@@ -51,26 +52,8 @@ class ReRead {
   bool by_method_ = false;
 };
 
-// The re-reads of one writer, in the order they are sent. Built at compile
-// time, so a list longer than the capacity does not compile.
-class ReReadList {
- public:
-  static constexpr std::size_t kCapacity = 16;
-
-  constexpr ReReadList() = default;
-  consteval ReReadList(std::initializer_list<ReRead> reads) {  // NOLINT(google-explicit-constructor)
-    if (reads.size() > kCapacity) throw std::length_error("more re-reads than a ReReadList holds");
-    for (const ReRead& read : reads) items_[size_++] = read;
-  }
-
-  constexpr const ReRead* begin() const { return items_.data(); }
-  constexpr const ReRead* end() const { return items_.data() + size_; }
-  constexpr std::size_t size() const { return size_; }
-
- private:
-  std::array<ReRead, kCapacity> items_{};
-  std::size_t size_ = 0;
-};
+// The re-reads of one writer, in the order they are sent (16 at the most).
+using ReReadList = FixedList<ReRead, 16>;
 
 // One row of a writer table.
 struct Writer {

@@ -2,6 +2,7 @@
 // calls by name through the method table.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <sstream>
 
@@ -91,6 +92,8 @@ TEST(Bits, SetBitvalueMovesTheFieldDownAtAnyBitNumbers) {
       {-1, 64, 100, 0},
       {0xFF, 5, 2, 0},                           // an empty range
       {0xFF, -3, 1, 0x18},                       // bits below 0 are zero: bit 0 lands at 3
+      {-1, -3, 63, ~Int{0x7}},                   // bits moved past 63 are dropped
+      {-1, std::numeric_limits<Int>::min(), std::numeric_limits<Int>::max(), 0},
   };
   for (const Case& c : cases) {
     ScriptedRun run("");

@@ -205,8 +205,8 @@ constexpr shapes::SelectorWrite kWrites[] = {
     {"WriteAmplification", 0x4B6E01, WRITE_AMPLIFICATION_175},
 };
 
-// The range write: the device keeps the range in the current output group, so
-// that group is read back, also after a refusal.
+// The range write: the 20 mA value it sets is shown from the current output
+// group, so that group is read back, also after a refusal.
 constexpr shapes::Writer kRangeWriter[] = {
     {"WriteUserRange", COMMON_COMMAND_35, {ReadMethod{"ReadValue20mA"}}, shapes::ReReads::always},
 };

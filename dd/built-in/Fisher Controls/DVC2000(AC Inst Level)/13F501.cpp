@@ -154,7 +154,7 @@ constexpr FieldWriter k0CFields[] = {
     {"WriteControlMode", {VAR_CONTROL_MODE, 0, 0}},
 };
 
-//                                  packed variable  written by
+// Each packed variable with the command that writes it back and its fields.
 constexpr PackedParameter k39Bits{VAR_39_BITS, COMMAND_130_39, k39Fields};
 constexpr PackedParameter k5DBits{VAR_5D_BITS, COMMAND_130_5D, k5DFields};
 constexpr PackedParameter kCCBits{VAR_CC_BITS, COMMAND_130_CC, kCCFields};

@@ -245,10 +245,11 @@ constexpr Field k68Byte3Fields[] = {{VAR_ALERT_RECORD_FULL_ENABLE, 2, 2},
                                     {VAR_TRAVEL_ACCUMULATOR_ALERT_ENABLE, 4, 4},
                                     {VAR_CYCLE_COUNT_ALERT_ENABLE, 5, 5}};
 constexpr Field k68Byte4Fields[] = {{VAR_INTEGRATOR_SAT_LO_ENABLE, 0, 0}, {VAR_INTEGRATOR_SAT_HI_ENABLE, 1, 1}};
-constexpr Field k68Byte5Fields[] = {{VAR_DRIVE_SIGNAL_ALERT_ENABLE, 0, 0},     {VAR_TRAVEL_LIMIT_CUTOFF_LO_ENABLE, 1, 1},
-                                    {VAR_TRAVEL_LIMIT_CUTOFF_HI_ENABLE, 2, 2}, {VAR_TRAVEL_DEVIATION_ALERT_ENABLE, 3, 3},
-                                    {VAR_TRAVEL_ALERT_HI_HI_ENABLE, 4, 4},     {VAR_TRAVEL_ALERT_HI_ENABLE, 5, 5},
-                                    {VAR_TRAVEL_ALERT_LO_LO_ENABLE, 6, 6},     {VAR_TRAVEL_ALERT_LO_ENABLE, 7, 7}};
+constexpr Field k68Byte5Fields[] = {
+    {VAR_DRIVE_SIGNAL_ALERT_ENABLE, 0, 0},     {VAR_TRAVEL_LIMIT_CUTOFF_LO_ENABLE, 1, 1},
+    {VAR_TRAVEL_LIMIT_CUTOFF_HI_ENABLE, 2, 2}, {VAR_TRAVEL_DEVIATION_ALERT_ENABLE, 3, 3},
+    {VAR_TRAVEL_ALERT_HI_HI_ENABLE, 4, 4},     {VAR_TRAVEL_ALERT_HI_ENABLE, 5, 5},
+    {VAR_TRAVEL_ALERT_LO_LO_ENABLE, 6, 6},     {VAR_TRAVEL_ALERT_LO_ENABLE, 7, 7}};
 constexpr Field k68Byte6Fields[] = {{VAR_OUTPUT_CIRCUIT_COMM_FAILURE_ENABLE, 2, 2}};
 constexpr Field kCCByte1Fields[] = {
     {VAR_TRAVEL_SENSOR_FAILURE_SHUTDOWN, 0, 0},     {VAR_PRESSURE_SENSOR_FAILURE_SHUTDOWN, 1, 1},
