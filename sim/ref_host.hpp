@@ -37,7 +37,8 @@ struct RunSetup {
 class RefHost final : public Host {
  public:
   // The store starts with the script's `set` and `edit` values, the
-  // configuration store with its `config` names. Throws Error (naming the
+  // configuration store with its `config` names. The script and the
+  // configuration store must outlive the host. Throws Error (naming the
   // script line) on a value that does not fit its variable's kind.
   RefHost(MethodTable table, const Script& script, ConfigStore& configs, RunSetup setup);
 

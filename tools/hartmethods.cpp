@@ -36,7 +36,7 @@ constexpr std::string_view kUsageText =
     "  hartmethods --help\n"
     "\n"
     "PACKAGE is a path under RUNTIME_DIR without extension (dd/system/SYS,\n"
-    "dd/built-in/Common/Special/FD0101) or a bare six-digit stem (FD0101).\n"
+    "dd/built-in/Common/Special/FD0101) or a bare stem of six hex digits (FD0101).\n"
     "RUNTIME_DIR is --runtime, else the environment variable RUNTIME_DIR, else\n"
     "the runtime tree of the build. Exit status: 0 the method returned, 1 the run\n"
     "stopped on an error, 2 a usage error or a bad script.\n";

@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# The tool's exit status, its message on standard error, and the transcript up
+# to the error on standard output. Usage: tool_test.sh HARTMETHODS
+set -uo pipefail
+tool=${1:?usage: tool_test.sh HARTMETHODS}
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+failures=0
+
+# expect STATUS STDOUT_LINE STDERR_TEXT -- ARGS...: the run ends with STATUS,
+# standard output holds the line STDOUT_LINE and standard error the text
+# STDERR_TEXT (an empty one is not checked).
+expect() {
+  local status=$1 out_line=$2 err_text=$3
+  shift 4
+  "$tool" "$@" >"$dir/out" 2>"$dir/err" </dev/null
+  local got=$?
+  if [ "$got" -ne "$status" ] ||
+     { [ -n "$out_line" ] && ! grep -qxF -- "$out_line" "$dir/out"; } ||
+     { [ -n "$err_text" ] && ! grep -qF -- "$err_text" "$dir/err"; }; then
+    echo "FAIL hartmethods $*: status $got (expected $status)"
+    sed 's/^/  out: /' "$dir/out"
+    sed 's/^/  err: /' "$dir/err"
+    failures=$((failures + 1))
+  fi
+}
+
+printf 'reply UNIVERSAL_COMMAND_1 VAR_PV 1.5\nshow VAR_PV\n' >"$dir/device.script"
+printf 'ok\n' >"$dir/one_answer.script"
+printf 'ok\nbogus 1\n' >"$dir/bad.script"
+printf 'package FD0101\nmethod SelfTest\n---\nreturn\n' >"$dir/wrong.case"
+
+expect 0 "usage:" "" -- --help
+expect 2 "" "usage:" --
+expect 2 "" "unknown command" -- frobnicate
+expect 2 "" "unknown option --frob" -- run FD0101 SelfTest --frob
+expect 2 "" "\"x1\" is no integer" -- run FD0101 SelfTest x1
+expect 2 "" "$dir/bad.script:2: unknown directive bogus" -- run --script "$dir/bad.script" FD0101 SelfTest
+expect 0 "show VAR_PV 1.5" "" -- run FD0101 ReadDeviceInfo --script "$dir/device.script"
+# The answers run out while standard input is no terminal: the transcript so
+# far, then the dialog named on standard error.
+expect 1 'ACKNOWLEDGE "警告：该操作将影响传感器的校准。Warning: this operation will affect the sensor calibration." -> 0' \
+  "error: no answer left for ACKNOWLEDGE" -- run --script "$dir/one_answer.script" dd/system/COMMON TrimZero
+expect 1 "" "error: call of ReadDeviceInfo: it takes 0 argument(s), given 1" -- run FD0101 ReadDeviceInfo 1
+expect 1 "" "error: no package 000000" -- run 000000 SelfTest
+expect 1 "" "error: no package FD0101 under /nonexistent" -- run --runtime /nonexistent FD0101 SelfTest
+expect 0 "dd/system/COMMON" "" -- packages
+expect 0 "ReadDetailedInfo" "" -- methods dd/built-in/Common/Special/FD0101
+expect 1 "0 passed, 1 failed" "" -- check "$dir/wrong.case"
+
+# RUNTIME_DIR from the environment, unless --runtime is given.
+if RUNTIME_DIR=/nonexistent "$tool" methods FD0101 >/dev/null 2>&1; then
+  echo "FAIL RUNTIME_DIR from the environment is not used"
+  failures=$((failures + 1))
+fi
+
+if ((failures > 0)); then
+  echo "$failures check(s) failed"
+  exit 1
+fi
+echo "tool checks passed"
