@@ -51,13 +51,21 @@ std::vector<Field> split_fields(std::string_view line) {
   return fields;
 }
 
+namespace {
+// "0x1F", "-0X1f": hexadecimal, whatever digits follow.
+bool is_hexadecimal(std::string_view s) {
+  if (s.starts_with('-')) s.remove_prefix(1);
+  return s.starts_with("0x") || s.starts_with("0X");
+}
+}  // namespace
+
 Int parse_integer(const Field& field) {
   if (!field.quoted) {
     std::string_view s = field.text;
     bool negative = s.starts_with('-');
     if (negative) s.remove_prefix(1);
     int base = 10;
-    if (s.starts_with("0x") || s.starts_with("0X")) {
+    if (is_hexadecimal(s)) {
       base = 16;
       s.remove_prefix(2);
     }
@@ -74,7 +82,7 @@ Int parse_integer(const Field& field) {
 Datum parse_value(const Field& field) {
   if (field.quoted) return field.text;
   const std::string& s = field.text;
-  if (s.find_first_of(".eE") == std::string::npos || s.starts_with("0x") || s.starts_with("-0x"))
+  if (s.find_first_of(".eE") == std::string::npos || is_hexadecimal(s))
     return parse_integer(field);
   Real real = 0;
   auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), real);
@@ -134,7 +142,12 @@ class Parser {
         script_.connected = c;
       } else if (d == "devices") {
         at_least(f, 2, "A [A ...]");
-        for (std::size_t i = 1; i < f.size(); ++i) script_.devices.push_back(parse_integer(f[i]));
+        // A set of addresses: one named twice answers once.
+        for (std::size_t i = 1; i < f.size(); ++i) {
+          const Int address = parse_integer(f[i]);
+          if (std::find(script_.devices.begin(), script_.devices.end(), address) == script_.devices.end())
+            script_.devices.push_back(address);
+        }
       } else if (d == "config") {
         count(f, 2, "\"NAME\"");
         if (!f[1].quoted) fail("the configuration name is a quoted text");

@@ -24,7 +24,7 @@ TEST(Script, ReadsEveryDirective) {
       "reply CMD_X VAR_A 1 VAR_C \"x\"\n"
       "reply CMD_X VAR_A 2\n"
       "connected 0\n"
-      "devices 0 5 63\n"
+      "devices 0 5 63 5\n"
       "config \"plant 1\"\n"
       "service ZOV_SetLang 1\n"
       "ok\ncancel\nenter 4.00\nselect -1\n"
@@ -48,6 +48,15 @@ TEST(Script, ReadsEveryDirective) {
   EXPECT_EQ(s.answers[2].value, Datum{Real{4.0}});
   EXPECT_EQ(s.answers[3].choice, -1);
   EXPECT_EQ(s.shows, (std::vector<std::string>{"VAR_A"}));
+}
+
+TEST(Script, HexadecimalValuesWhateverTheirDigits) {
+  // An "E" among hexadecimal digits is no exponent.
+  const Script s = parse_script("set VAR_A 0xE5\nset VAR_B 0XE5\nset VAR_C -0x1e\n", "hex.script");
+  ASSERT_EQ(s.initial.size(), 3u);
+  EXPECT_EQ(s.initial[0].value, Datum{Int{0xE5}});
+  EXPECT_EQ(s.initial[1].value, Datum{Int{0xE5}});
+  EXPECT_EQ(s.initial[2].value, Datum{Int{-0x1E}});
 }
 
 TEST(Script, WrongLinesNameFileLineAndWhat) {
