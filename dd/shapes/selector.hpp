@@ -62,7 +62,7 @@ Int selector_write(Host& h, Int code, Command command, const ReReadList& re_read
 
 // One selector read command and the read methods that each send it.
 struct SelectorRead {
-  FixedList<std::string_view, 2> methods;  // each makes the same exchange
+  FixedList<std::string_view, 3> methods;  // each makes the same exchange
   Command command;
   Codes codes;
 };

@@ -13,6 +13,8 @@
 
 #include "host/table.hpp"
 #include "sim/case_file.hpp"
+#include "sim/config_store.hpp"
+#include "sim/ref_host.hpp"
 
 namespace {
 
@@ -232,6 +234,25 @@ TEST(Prowirl72Package, DefinesEveryMethodAndTheAliasServesIt) {
   EXPECT_EQ(alias, names);
   // 77 of the package's own, six of which replace library methods.
   EXPECT_EQ(names.size(), runtime().load("/dd/system/COMMON").method_names().size() + 77 - 6);
+}
+
+// Methods run one after another on one store, as the script host calls them:
+// a five-code read, ReadLanguage, then WriteLanguage. The write changes
+// selector 1 only; the higher selectors hold what the reads before it left.
+TEST(Prowirl72Selectors, WriteAfterReadsChangesSelector1Only) {
+  const hart::sim::Script script = hart::sim::parse_script("", "chained");
+  hart::sim::MemoryConfigStore configs;
+  hart::sim::RefHost host(runtime().load("/" + std::string(kPackage)), script, configs, {});
+  const auto selectors = [&host] {
+    std::vector<Int> codes;
+    for (int i = 1; i <= 6; ++i) codes.push_back(host.store().integer("VAR_VARIABLE_FLAG" + std::to_string(i)));
+    return codes;
+  };
+  host.run("ReadTotalizerUnit", {});
+  host.run("ReadLanguage", {});
+  EXPECT_EQ(selectors(), (std::vector<Int>{0x067A01, 0x066401, 0x066E01, 0x066F01, 0x076901, 0}));
+  EXPECT_EQ(host.run("WriteLanguage", {}), hart::Result{Int{0}});
+  EXPECT_EQ(selectors(), (std::vector<Int>{0x066401, 0x066401, 0x066E01, 0x066F01, 0x076901, 0}));
 }
 
 }  // namespace
