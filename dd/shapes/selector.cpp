@@ -38,9 +38,7 @@ void selector_read(Host& h, const Codes& codes, Command command) {
 Int selector_write(Host& h, Int code, Command command, const ReReadList& re_reads, ReReads when) {
   constexpr Int kKeep = 0;
   h.call(kSetVarFlag, {code, kKeep, kKeep, kKeep, kKeep, kKeep});
-  const Int result = h.send_command(command);
-  run_re_reads(h, result, re_reads, when);
-  return result;
+  return write(h, Writer{{}, command, re_reads, when});
 }
 
 void define_selector_reads(Package& package, std::span<const SelectorRead> reads) {
