@@ -31,14 +31,20 @@ struct Signature<R (C::*)(A...) const> : Signature<R (*)(A...)> {};
 template <class C, class R, class... A>
 struct Signature<R (C::*)(A...)> : Signature<R (*)(A...)> {};
 
+// One argument of a call as the parameter's type: Int or Real from a number,
+// Command, Variable or Identifier from an identifier. A mismatch stops the run.
 template <class P>
 P from_value(const Value& value) {
-  if constexpr (std::is_same_v<P, Int>)
-    return std::holds_alternative<Int>(value) ? std::get<Int>(value)
-                                              : static_cast<Int>(std::get<Real>(value));
-  else
-    return std::holds_alternative<Real>(value) ? std::get<Real>(value)
-                                               : static_cast<Real>(std::get<Int>(value));
+  if constexpr (std::is_same_v<P, Int> || std::is_same_v<P, Real>) {
+    if (const Int* integer = std::get_if<Int>(&value)) return static_cast<P>(*integer);
+    if (const Real* real = std::get_if<Real>(&value)) return static_cast<P>(*real);
+    throw Error("an identifier was passed where a number is expected");
+  } else {
+    static_assert(std::is_same_v<P, Command> || std::is_same_v<P, Variable> || std::is_same_v<P, Identifier>,
+                  "a method parameter is Int, Real, Command, Variable or Identifier");
+    if (const Identifier* identifier = std::get_if<Identifier>(&value)) return P{*identifier};
+    throw Error("a number was passed where an identifier is expected");
+  }
 }
 
 template <class R>
@@ -53,8 +59,8 @@ Result to_result(R&& r) {
 }
 }  // namespace detail
 
-// A method: a body taking the host and a fixed number of arguments (Int or
-// Real), returning nothing, an Int, a Real or a Result. Built from any function
+// A method: a body taking the host and a fixed number of arguments (Int, Real,
+// or an identifier as Command, Variable or Identifier), returning nothing, an Int, a Real or a Result. Built from any function
 // or lambda of the form R(Host&, P...).
 class Method {
  public:

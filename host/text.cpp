@@ -14,7 +14,9 @@ std::string text(Real value) {
 }
 
 std::string text(const Value& value) {
-  return std::holds_alternative<Int>(value) ? text(std::get<Int>(value)) : text(std::get<Real>(value));
+  if (const Int* integer = std::get_if<Int>(&value)) return text(*integer);
+  if (const Real* real = std::get_if<Real>(&value)) return text(*real);
+  return std::string(std::get<Identifier>(value).name);
 }
 
 std::string fixed(Real value, int decimals) {

@@ -12,7 +12,7 @@ namespace hart {
 std::string text(Int value);
 // A real in its plain form: the shortest decimal that reads back exactly.
 std::string text(Real value);
-// A number as text, by its kind.
+// A value as text, by its kind (an identifier as its name).
 std::string text(const Value& value);
 // A real with a fixed number of decimals ("4.00" for 4 with two).
 std::string fixed(Real value, int decimals);

@@ -29,7 +29,7 @@ std::string display(const Datum& value) {
   return quote(std::get<std::string>(value));
 }
 
-std::optional<Value> parse_number(std::string_view text) {
+std::optional<Number> parse_number(std::string_view text) {
   while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
   while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
   if (text.empty()) return std::nullopt;

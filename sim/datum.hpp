@@ -23,7 +23,7 @@ std::string display(const Datum& value);
 
 // A number written as decimal text (blanks around it allowed): an integer when
 // it is one, else a real. Empty when the text is no number.
-std::optional<Value> parse_number(std::string_view text);
+std::optional<Number> parse_number(std::string_view text);
 
 // A real's integer part; throws Error when it has none that fits 64 bits.
 Int integer_part(Real value);

@@ -141,19 +141,19 @@ std::string RefHost::get_string_value(Variable variable) { return store_.text(va
 
 namespace {
 // A decimal text as a number; Error naming the operation when it is none.
-Value decimal_number(std::string_view operation, Variable variable, std::string_view decimal) {
-  std::optional<Value> number = parse_number(decimal);
+Number decimal_number(std::string_view operation, Variable variable, std::string_view decimal) {
+  std::optional<Number> number = parse_number(decimal);
   if (!number)
     throw Error(std::string(operation) + " " + std::string(variable.name) + ": " + quote(decimal) + " is no number");
   return *number;
 }
-Datum datum(const Value& value) {
+Datum datum(const Number& value) {
   return std::holds_alternative<Int>(value) ? Datum{std::get<Int>(value)} : Datum{std::get<Real>(value)};
 }
 }  // namespace
 
 void RefHost::_iassign(Variable variable, std::string_view decimal) {
-  Value number = decimal_number("_iassign", variable, decimal);
+  Number number = decimal_number("_iassign", variable, decimal);
   // A variable without a kind becomes an integer.
   if (!store_.value(variable.name) && std::holds_alternative<Real>(number))
     number = integer_part(std::get<Real>(number));
@@ -167,7 +167,7 @@ void RefHost::_iassign(Variable variable, Int value) {
 }
 
 void RefHost::_fassign(Variable variable, std::string_view decimal) {
-  Value number = decimal_number("_fassign", variable, decimal);
+  Number number = decimal_number("_fassign", variable, decimal);
   // A variable without a kind becomes a real.
   if (!store_.value(variable.name) && std::holds_alternative<Int>(number))
     number = static_cast<Real>(std::get<Int>(number));
@@ -282,7 +282,7 @@ Int RefHost::GET_LOCAL_VAR_VALUE(std::string_view prompt, Variable variable) {
         result = UI_ACTION_CANCEL;
         break;
       }
-      std::optional<Value> number = parse_number(line);
+      std::optional<Number> number = parse_number(line);
       try {
         store_.assign(variable.name, number ? datum(*number) : Datum{line});
         break;
@@ -310,7 +310,7 @@ Int RefHost::SELECT_FROM_LIST(std::string_view title, std::string_view options) 
     for (;;) {
       const std::string line = read_answer(*terminal_, dialog);
       if (line.empty()) break;
-      std::optional<Value> number = parse_number(line);
+      std::optional<Number> number = parse_number(line);
       if (number && std::holds_alternative<Int>(*number) && std::get<Int>(*number) >= 0 &&
           std::get<Int>(*number) < count) {
         result = std::get<Int>(*number);

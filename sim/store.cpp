@@ -14,8 +14,8 @@ Error not_a_number(std::string_view variable, std::string_view text) {
 }
 
 // A text read or stored as a number.
-Value number_of(std::string_view variable, const std::string& text) {
-  std::optional<Value> number = parse_number(text);
+Number number_of(std::string_view variable, const std::string& text) {
+  std::optional<Number> number = parse_number(text);
   if (!number) throw not_a_number(variable, text);
   return *number;
 }
@@ -23,14 +23,14 @@ Value number_of(std::string_view variable, const std::string& text) {
 Int as_integer(std::string_view variable, const Datum& value) {
   if (const Int* i = std::get_if<Int>(&value)) return *i;
   if (const Real* r = std::get_if<Real>(&value)) return integer_part(*r);
-  Value number = number_of(variable, std::get<std::string>(value));
+  Number number = number_of(variable, std::get<std::string>(value));
   return std::holds_alternative<Int>(number) ? std::get<Int>(number) : integer_part(std::get<Real>(number));
 }
 
 Real as_real(std::string_view variable, const Datum& value) {
   if (const Real* r = std::get_if<Real>(&value)) return *r;
   if (const Int* i = std::get_if<Int>(&value)) return static_cast<Real>(*i);
-  Value number = number_of(variable, std::get<std::string>(value));
+  Number number = number_of(variable, std::get<std::string>(value));
   return std::holds_alternative<Real>(number) ? std::get<Real>(number) : static_cast<Real>(std::get<Int>(number));
 }
 

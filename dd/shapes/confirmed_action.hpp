@@ -24,7 +24,7 @@
 #include <string_view>
 
 #include "dd/shapes/fixed_list.hpp"
-#include "dd/shapes/writers.hpp"
+#include "dd/shapes/steps.hpp"
 #include "host/method.hpp"
 
 namespace hart::shapes {
@@ -50,6 +50,23 @@ void assign_requests(Host& h, const Requests& requests);
 // Whether the dependent re-reads come before or after the completion message.
 enum class ReReadPlace { before_message, after_message };
 
+// A value the user types for the action (GET_LOCAL_VAR_VALUE into the
+// variable, which the request then carries); backing out sends nothing.
+struct ValueEntry {
+  std::string_view prompt;  // empty: no entry
+  Variable variable;
+};
+
+// Whether the value entry comes before or after the confirmations.
+enum class EntryPlace { before_confirmation, after_confirmation };
+
+// A confirmation by a yes/no list whose options put yes first ("是;否"):
+// anything but yes backs out.
+struct ListConfirmation {
+  std::string_view question;  // empty: none
+  std::string_view yes_no;
+};
+
 // One confirmed action. `when` judges the re-reads by the send's result as a
 // writer's do; the completion message is shown for 3 seconds unless the send
 // gave the failure result.
@@ -62,14 +79,30 @@ struct ConfirmedAction {
   ReReadList re_reads{};
   ReReads when = ReReads::never;
   ReReadPlace place = ReReadPlace::after_message;
+  ValueEntry entry{};
+  EntryPlace entry_place = EntryPlace::before_confirmation;
+  ListConfirmation by_list{};  // asked after the ACKNOWLEDGE confirmations
 };
 
-// Runs the action: confirmations, requests, send, re-reads and message as the
-// row says. Returns the send's result, or nothing when the user backed out (then
-// nothing was assigned or sent).
+// Runs the action: the value entry and the confirmations (ACKNOWLEDGE texts,
+// then the list) in the row's order, requests, send, re-reads and message as
+// the row says. Returns the send's result, or nothing when the user backed out
+// (then nothing was assigned or sent).
 std::optional<Int> run_confirmed_action(Host& h, const ConfirmedAction& action);
 
 // Defines every row as a procedure that returns nothing.
 void define_confirmed_actions(Package& package, std::span<const ConfirmedAction> actions);
+
+// A list whose choice selects the action to run (one row per option, in the
+// list's order; each row's `method` is the procedure's own name). A cancel, or
+// an index past the rows (a "退出" entry), runs nothing.
+struct ActionChoice {
+  std::string_view method;
+  std::string_view title;
+  std::string_view options;
+  std::span<const ConfirmedAction> actions;
+};
+// The chosen action's send result, or nothing when none was sent.
+std::optional<Int> run_action_choice(Host& h, const ActionChoice& choice);
 
 }  // namespace hart::shapes

@@ -47,27 +47,27 @@ void run_da_trim(Host& h, std::string_view closing, void (*leave)(Host&)) {
 
 void run_adjustment(Host& h, const Adjustment& adjustment) {
   if (h.ACKNOWLEDGE(adjustment.notice) != UI_ACTION_OK) return;
-  if (fix_output(h, kLoopCurrent, adjustment.level) == FAILURE_RESULT) {
-    exit_fixed_current(h);
+  if (fix_output(h, adjustment.output, adjustment.level) == FAILURE_RESULT) {
+    adjustment.leave(h);
     return;
   }
-  trim_until_confirmed(h, kLoopCurrent.value, adjustment.cycle);
-  exit_fixed_current(h);
+  trim_until_confirmed(h, adjustment.output.value, adjustment.cycle);
+  adjustment.leave(h);
 }
 
 void run_scaled_trim(Host& h, const ScaledTrim& trim) {
   if (h.ACKNOWLEDGE(trim.ammeter_notice) != UI_ACTION_OK) return;
   if (h.ACKNOWLEDGE(trim.notice_4mA) != UI_ACTION_OK) return;
-  fix_output(h, kLoopCurrent, kLevel4mA);
-  trim_until_confirmed(h, kLoopCurrent.value, trim.cycle_4mA);
+  fix_output(h, trim.output, kLevel4mA);
+  trim_until_confirmed(h, trim.output.value, trim.cycle_4mA);
   if (h.ACKNOWLEDGE(trim.notice_20mA) != UI_ACTION_OK) {
-    exit_fixed_current(h);
+    trim.leave(h);
     return;
   }
-  fix_output(h, kLoopCurrent, kLevel20mA);
-  trim_until_confirmed(h, kLoopCurrent.value, trim.cycle_20mA);
+  fix_output(h, trim.output, kLevel20mA);
+  trim_until_confirmed(h, trim.output.value, trim.cycle_20mA);
   h.DELAY(3, trim.closing);
-  exit_fixed_current(h);
+  trim.leave(h);
 }
 
 }  // namespace hart::shapes

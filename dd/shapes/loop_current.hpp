@@ -82,17 +82,21 @@ Int run_trim_step(Host& h, const TrimStep& step);
 // closing message for 3 seconds and `leave`, on every path.
 void run_da_trim(Host& h, std::string_view closing, void (*leave)(Host&) = exit_fixed_current);
 
-// A loop-current adjustment at one level: the ammeter notice, fix the loop
-// current at the level, the trim cycle, then the exit. A failed fix performs
+// An adjustment at one level: the ammeter notice, fix the output (the loop
+// current unless the row names another) at the level, the trim cycle, then
+// the exit (`leave`). A failed fix performs
 // the exit at once; no closing message on any path.
 struct Adjustment {
   std::string_view notice;
   std::string_view level;
   TrimCycle cycle;
+  FixedOutput output = kLoopCurrent;
+  void (*leave)(Host&) = exit_fixed_current;
 };
 void run_adjustment(Host& h, const Adjustment& adjustment);
 
-// The scaled D/A trim of the loop current at 4 and 20 mA. The fixing sends are
+// The scaled D/A trim of the output (the loop current unless the row names
+// another) at 4 and 20 mA, leaving the fixed mode with `leave`. The fixing sends are
 // not tested, and a 4 mA cycle that ends in any way goes on to 20 mA. Backing
 // out of a notice before anything was sent returns at once; backing out of
 // the 20 mA notice performs the exit and returns without the closing message;
@@ -104,6 +108,8 @@ struct ScaledTrim {
   std::string_view notice_20mA;
   TrimCycle cycle_20mA;
   std::string_view closing;
+  FixedOutput output = kLoopCurrent;
+  void (*leave)(Host&) = exit_fixed_current;
 };
 void run_scaled_trim(Host& h, const ScaledTrim& trim);
 

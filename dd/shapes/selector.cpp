@@ -12,15 +12,14 @@ constexpr std::string_view kSetVarFlag = "SetVarFlag";
 constexpr std::array<Variable, 6> kSelectors = {VAR_VARIABLE_FLAG1, VAR_VARIABLE_FLAG2, VAR_VARIABLE_FLAG3,
                                                 VAR_VARIABLE_FLAG4, VAR_VARIABLE_FLAG5, VAR_VARIABLE_FLAG6};
 
-// SetVarFlag by name, with `codes` first and zeros after them.
+}  // namespace
+
 void set_selectors(Host& h, const Codes& codes) {
   std::array<Value, kSelectors.size()> flags{Int{0}, Int{0}, Int{0}, Int{0}, Int{0}, Int{0}};
   std::size_t position = 0;
   for (const Int code : codes) flags[position++] = code;
   h.call(kSetVarFlag, Args{flags});
 }
-
-}  // namespace
 
 void SetVarFlag(Host& h, Int flag1, Int flag2, Int flag3, Int flag4, Int flag5, Int flag6) {
   const std::array<Int, kSelectors.size()> flags = {flag1, flag2, flag3, flag4, flag5, flag6};
@@ -38,7 +37,7 @@ void selector_read(Host& h, const Codes& codes, Command command) {
 Int selector_write(Host& h, Int code, Command command, const ReReadList& re_reads, ReReads when) {
   constexpr Int kKeep = 0;
   h.call(kSetVarFlag, {code, kKeep, kKeep, kKeep, kKeep, kKeep});
-  return write(h, Writer{{}, command, re_reads, when});
+  return *run_write(h, WriteRow{{}, command, re_reads, when});
 }
 
 void define_selector_reads(Package& package, std::span<const SelectorRead> reads) {

@@ -26,7 +26,8 @@
 #include <string_view>
 
 #include "dd/shapes/fixed_list.hpp"
-#include "dd/shapes/writers.hpp"
+#include "dd/shapes/rows.hpp"
+#include "dd/shapes/rows.hpp"
 #include "host/ids.hpp"
 #include "host/method.hpp"
 
@@ -47,9 +48,8 @@ void SetVarFlag(Host& h, Int flag1, Int flag2, Int flag3, Int flag4, Int flag5, 
 // Defines SetVarFlag under the name the helpers below call it by.
 void define_set_var_flag(Package& package);
 
-// The codes of one selector command, selector 1 first (at most six; the
-// remaining selectors are passed 0 and keep their codes).
-using Codes = FixedList<Int, 6>;
+// Calls SetVarFlag by name with `codes` first and zeros after them.
+void set_selectors(Host& h, const Codes& codes);
 
 // Sets `codes` through SetVarFlag, then reads `command` with ReadCommand; the
 // result is not looked at.

@@ -4,7 +4,7 @@
 // package's version.
 #include "dd/shapes/confirmed_action.hpp"
 #include "dd/shapes/loop_current.hpp"
-#include "dd/shapes/writers.hpp"
+#include "dd/shapes/rows.hpp"
 #include "host/ids.hpp"
 #include "host/method.hpp"
 #include "host/text.hpp"
@@ -53,7 +53,7 @@ void SelfTest(Host& h) {
 // After a new PV unit the device reports the value, the sensor limits and the
 // range in that unit; after a range write the store shows what the device
 // kept, even when it refused the write.
-constexpr shapes::Writer kWriters[] = {
+constexpr shapes::WriteRow kWriters[] = {
     {"WriteRespPreamNum", COMMON_COMMAND_59},
     {"WritePvUnit", COMMON_COMMAND_44,
      {UNIVERSAL_COMMAND_1, UNIVERSAL_COMMAND_14, UNIVERSAL_COMMAND_15}, shapes::ReReads::after_success},
@@ -205,7 +205,7 @@ HART_PACKAGE {
       {"RefreshStatus", RefreshStatus},
       {"SelfTest", SelfTest},
   });
-  hart::shapes::define_writers(package, kWriters);
+  hart::shapes::define_writes(package, kWriters);
   package.define({
       {"PreWriteUserRange", PreWriteUserRange},
       {"SaveConfig", SaveConfig},

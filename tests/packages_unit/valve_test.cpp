@@ -15,9 +15,9 @@ using hart::FAILURE_RESULT;
 using hart::Int;
 using hart::Real;
 using hart::Variable;
-using hart::valve::Field;
-using hart::valve::Packing;
-using hart::valve::Placement;
+using hart::shapes::Field;
+using hart::shapes::Packing;
+using hart::shapes::Placement;
 
 constexpr Int kBit32 = Int{1} << 32;
 
@@ -120,7 +120,7 @@ TEST(FieldWriter, PacksIntoSixtyFourBitsWithoutTouchingOtherBits) {
     FakeHost h;
     h.store["VAR_68_BITS"] = c.packed_before;
     h.store["VAR_FLAG"] = c.field_value;
-    EXPECT_EQ(hart::valve::write_field(h, VAR_68_BITS, c.field, COMMAND_130_68), 0);
+    EXPECT_EQ(hart::shapes::write_field(h, VAR_68_BITS, c.field, COMMAND_130_68), 0);
     EXPECT_EQ(h.value(VAR_68_BITS), c.packed_after);
     const std::vector<std::string> expected = {
         "_iassign VAR_68_BITS " + std::to_string(c.packed_after),
@@ -135,7 +135,7 @@ TEST(FieldWriter, FailedSendKeepsNewPackedValueAndEditedState) {
   FakeHost h;
   h.send_result = FAILURE_RESULT;
   h.store["VAR_FLAG"] = 1;
-  EXPECT_EQ(hart::valve::write_field(h, VAR_68_BITS, {VAR_FLAG, 32, 32}, COMMAND_130_68), FAILURE_RESULT);
+  EXPECT_EQ(hart::shapes::write_field(h, VAR_68_BITS, {VAR_FLAG, 32, 32}, COMMAND_130_68), FAILURE_RESULT);
   EXPECT_EQ(h.value(VAR_68_BITS), kBit32);
   const std::vector<std::string> expected = {"_iassign VAR_68_BITS 4294967296", "send_command COMMAND_130_68"};
   EXPECT_EQ(h.log, expected);
@@ -146,7 +146,7 @@ TEST(Split, FieldAtBit32ComesDownToBitZero) {
   constexpr Field fields[] = {{VAR_LOW, 0, 0}, {VAR_FLAG, 32, 32}};
   FakeHost h;
   h.store["VAR_68_BITS"] = kBit32;
-  hart::valve::split_fields(h, VAR_68_BITS, fields);
+  hart::shapes::split_fields(h, VAR_68_BITS, fields);
   EXPECT_EQ(h.value(VAR_LOW), 0);
   EXPECT_EQ(h.value(VAR_FLAG), 1);
   EXPECT_EQ(h.value(VAR_68_BITS), kBit32);
@@ -159,7 +159,7 @@ TEST(Split, InPlaceFieldKeepsItsBitsAndLosesEditedState) {
   constexpr Variable VAR_RELAY_TYPE{"VAR_RELAY_TYPE"};
   FakeHost h;
   h.store["VAR_68_BITS"] = 0x8E;
-  hart::valve::split_field(h, VAR_68_BITS, {VAR_RELAY_TYPE, 2, 4, Placement::in_place});
+  hart::shapes::split_field(h, VAR_68_BITS, {VAR_RELAY_TYPE, 2, 4, Placement::in_place});
   EXPECT_EQ(h.value(VAR_RELAY_TYPE), 12);
   const std::vector<std::string> expected = {"set_bitvalue VAR_RELAY_TYPE VAR_68_BITS 2 4",
                                              "_iassign VAR_RELAY_TYPE 12", "update_var_state VAR_RELAY_TYPE 3 0"};
@@ -179,7 +179,7 @@ TEST(PackFields, KeepLeavesFieldlessBitsAndRebuildDropsThem) {
     h.store["VAR_68_BITS"] = before;
     h.store["VAR_FLAG"] = 1;
     h.store["VAR_HIGH"] = 1;
-    EXPECT_EQ(hart::valve::pack_fields(h, VAR_68_BITS, fields, c.packing), c.packed_after);
+    EXPECT_EQ(hart::shapes::pack_fields(h, VAR_68_BITS, fields, c.packing), c.packed_after);
     EXPECT_EQ(h.value(VAR_68_BITS), c.packed_after);
   }
 }

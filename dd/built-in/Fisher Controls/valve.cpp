@@ -11,59 +11,6 @@ void define_empty(Package& package, std::span<const std::string_view> methods) {
   for (std::string_view method : methods) package.define(method, [](Host&) {});
 }
 
-void split_field(Host& h, Variable packed, const Field& field) {
-  h.set_bitvalue(field.variable, packed, field.low, field.high);
-  if (field.placement == Placement::in_place) {
-    h._iassign(field.variable, bit_Lshift(h._ivar_value(field.variable), field.low));
-    h.update_var_state(field.variable, STATE_EDITED, 0);
-  }
-}
-
-void split_fields(Host& h, Variable packed, std::span<const Field> fields) {
-  for (const Field& field : fields) split_field(h, packed, field);
-}
-
-namespace {
-
-// The field's bits as they go into the packed value (step 3 of the packing).
-Int field_bits(Host& h, const Field& field) {
-  Int value = h._ivar_value(field.variable);
-  if (field.placement == Placement::shifted && field.low > 0) value = bit_Lshift(value, field.low);
-  return value;
-}
-
-}  // namespace
-
-Int pack_field(Host& h, Variable packed, const Field& field) {
-  Int value = h._ivar_value(packed);
-  value = bit_clear(value, field.low, field.high);
-  value = bit_or(value, field_bits(h, field));
-  h._iassign(packed, value);
-  return value;
-}
-
-Int write_field(Host& h, Variable packed, const Field& field, Command write) {
-  pack_field(h, packed, field);
-  const Int result = h.send_command(write);
-  if (result != FAILURE_RESULT) h.update_var_state(field.variable, STATE_EDITED, 0);
-  return result;
-}
-
-Int pack_fields(Host& h, Variable packed, std::span<const Field> fields, Packing packing) {
-  Int value = 0;
-  if (packing == Packing::keep) {
-    value = h._ivar_value(packed);
-    for (const Field& field : fields) value = bit_clear(value, field.low, field.high);
-  }
-  for (const Field& field : fields) value = bit_or(value, field_bits(h, field));
-  h._iassign(packed, value);
-  return value;
-}
-
-void reset_edited(Host& h, std::span<const Field> fields) {
-  for (const Field& field : fields) h.update_var_state(field.variable, STATE_EDITED, 0);
-}
-
 void split(Host& h, const PackedParameter& parameter) {
   for (const FieldWriter& writer : parameter.fields) split_field(h, parameter.packed, writer.field);
 }

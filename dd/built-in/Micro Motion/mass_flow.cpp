@@ -8,7 +8,7 @@
 
 #include "dd/shapes/confirmed_action.hpp"
 #include "dd/shapes/loop_current.hpp"
-#include "dd/shapes/writers.hpp"
+#include "dd/shapes/rows.hpp"
 #include "host/ids.hpp"
 #include "host/text.hpp"
 
@@ -285,12 +285,12 @@ void define_blocks(Package& package, std::span<const Block> blocks) {
 // ---- Dependent writes ----------------------------------------------------------
 
 using shapes::ReReads;
-using shapes::Writer;
+using shapes::WriteRow;
 
 // Unit writes: after success the store is refreshed with every value the new
 // unit changed (the group that carries the unit, the cutoffs, range values,
 // frequency output and events).
-constexpr Writer kUnitWriters[] = {
+constexpr WriteRow kUnitWriters[] = {
     {"WriteMassFlowUnit", COMMON_COMMAND_53_MASS_FLOW_UNIT,
      {COMMON_COMMAND_33_VAR0_3, PRIVATE_COMMAND_195_PV_AO_CUTOFF, PRIVATE_COMMAND_195_MASS_FLOW_CUTOFF,
       UNIVERSAL_COMMAND_14, UNIVERSAL_COMMAND_15, PRIVATE_COMMAND_136, PRIVATE_COMMAND_138,
@@ -316,7 +316,7 @@ constexpr Writer kUnitWriters[] = {
 };
 
 // Further writes with re-reads after success.
-constexpr Writer kFurtherWriters[] = {
+constexpr WriteRow kFurtherWriters[] = {
     // An event's type and setpoint, not its mapping block.
     {"WriteEvent1Map", PRIVATE_COMMAND_202_EVENT1, {PRIVATE_COMMAND_200_EVENT1}, ReReads::after_success},
     {"WriteEvent2Map", PRIVATE_COMMAND_202_EVENT2, {PRIVATE_COMMAND_200_EVENT2}, ReReads::after_success},
@@ -326,7 +326,7 @@ constexpr Writer kFurtherWriters[] = {
 };
 
 // A new variable mapping changes what nearly every screen shows.
-constexpr Writer kVarMapWriter{"WriteVarMap",
+constexpr WriteRow kVarMapWriter{"WriteVarMap",
                                COMMON_COMMAND_51,
                                {PRIVATE_COMMAND_195_PV_AO_CUTOFF, UNIVERSAL_COMMAND_14, UNIVERSAL_COMMAND_15,
                                 COMMON_COMMAND_63, PRIVATE_COMMAND_136, PRIVATE_COMMAND_131,
@@ -335,7 +335,7 @@ constexpr Writer kVarMapWriter{"WriteVarMap",
                                ReReads::after_success};
 
 void WriteVarMap(Host& h) {
-  if (shapes::write(h, kVarMapWriter) == FAILURE_RESULT) return;
+  if (shapes::run_write(h, kVarMapWriter) == FAILURE_RESULT) return;
   h.ZOV_RefreshItems();  // redraw with the newly mapped values
   h.ReadCommand(PRIVATE_COMMAND_220);
 }
@@ -558,8 +558,8 @@ void define_base_methods(Package& package) {
   define_blocks(package, kDeviceVariableGroups);
   define_blocks(package, kBlocks);
   define_blocks(package, kReadOnlyBlocks);
-  shapes::define_writers(package, kUnitWriters);
-  shapes::define_writers(package, kFurtherWriters);
+  shapes::define_writes(package, kUnitWriters);
+  shapes::define_writes(package, kFurtherWriters);
   package.define("WriteVarMap", WriteVarMap);
   for (const ReadBeforeWrite& writer : kReadBeforeWrites)
     package.define(writer.method, [&writer](Host& h) { read_before_write(h, writer); });

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "dd/shapes/selector.hpp"
-#include "dd/shapes/writers.hpp"
+#include "dd/shapes/rows.hpp"
 #include "host/ids.hpp"
 #include "host/method.hpp"
 
@@ -207,7 +207,7 @@ constexpr shapes::SelectorWrite kWrites[] = {
 
 // The range write: the 20 mA value it sets is shown from the current output
 // group, so that group is read back, also after a refusal.
-constexpr shapes::Writer kRangeWriter[] = {
+constexpr shapes::WriteRow kRangeWriter[] = {
     {"WriteUserRange", COMMON_COMMAND_35, {ReadMethod{"ReadValue20mA"}}, shapes::ReReads::always},
 };
 
@@ -270,7 +270,7 @@ HART_PACKAGE {
       {"ReadMeasureUnitType", ReadMeasureUnitType},
       {"ReadPVUnit", ReadPVUnit},
   });
-  hart::shapes::define_writers(package, kRangeWriter);
+  hart::shapes::define_writes(package, kRangeWriter);
   hart::shapes::define_selector_reads(package, kReads);
   hart::shapes::define_forwarding_reads(package, kForwardingReads);
   hart::shapes::define_selector_writes(package, kWrites);

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "dd/built-in/Fisher Controls/valve.hpp"
-#include "dd/shapes/writers.hpp"
+#include "dd/shapes/rows.hpp"
 #include "host/ids.hpp"
 #include "host/method.hpp"
 
@@ -15,7 +15,7 @@ using namespace hart;
 using namespace hart::valve;
 using shapes::ReadMethod;
 using shapes::ReReads;
-using shapes::Writer;
+using shapes::WriteRow;
 
 // ---- Device identifiers -----------------------------------------------------
 
@@ -263,7 +263,7 @@ constexpr ReadRow kRefreshes[] = {
 // One send each, of the parameter's indexed write or of a device command; the
 // unit writes then refresh, whatever the send gave, the values the device
 // shows in the new unit.
-constexpr Writer kWrites[] = {
+constexpr WriteRow kWrites[] = {
     {"WriteInstrumentMode", COMMAND_130_0B},
     {"WriteInputRangeHi", COMMAND_130_15},
     {"WriteInputRangeLo", COMMAND_130_16},
@@ -422,7 +422,7 @@ HART_PACKAGE {
   package.define("ReadDeviceInfo", ReadDeviceInfo);
   define_reads(package, kRefreshes);
 
-  shapes::define_writers(package, kWrites);
+  shapes::define_writes(package, kWrites);
   package.define("WritePressureUnits", WritePressureUnits);
   for (const PackedParameter* parameter : {&k39Bits, &k5DBits, &kCCBits, &kD9Bits, &k0CBits})
     define_field_writers(package, *parameter);

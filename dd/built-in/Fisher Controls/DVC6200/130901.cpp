@@ -16,7 +16,7 @@
 namespace {
 
 using namespace hart;
-using valve::Field;
+using shapes::Field;
 
 // ---- Identifiers ------------------------------------------------------------
 
@@ -212,8 +212,7 @@ Real convert(Host& h, const UnitFamily& family, Direction direction, Real value)
 // A conversion method returns a real; the call goes by name like every call
 // between methods.
 Real call_conversion(Host& h, std::string_view method, Real value) {
-  const Result result = h.call(method, {Value{value}});
-  return std::visit([](auto number) { return static_cast<Real>(number); }, result.value());
+  return real_result(h.call(method, {Value{value}}), method);
 }
 
 // ---- Packed variables ---------------------------------------------------------
@@ -221,7 +220,7 @@ Real call_conversion(Host& h, std::string_view method, Real value) {
 // Rebuild packing builds the value from its fields alone, so no other bit
 // survives; keep packing clears only the fields' bits and leaves every other
 // bit as the last read left it.
-using valve::Packing;
+using shapes::Packing;
 
 struct Packed {
   Variable packed;
@@ -278,17 +277,17 @@ constexpr Packed kCCByte3{VAR_CC_BYTE3, kCCByte3Fields, Packing::keep};
 
 // Split after a read: each packed variable in turn, its fields in bit order.
 void split(Host& h, std::span<const Packed> packed) {
-  for (const Packed& variable : packed) valve::split_fields(h, variable.packed, variable.fields);
+  for (const Packed& variable : packed) shapes::split_fields(h, variable.packed, variable.fields);
 }
 
 // Packs every field of each packed variable and assigns each value as soon as
 // it is built. Fields go in as they stand, unmasked.
 void pack(Host& h, std::span<const Packed> packed) {
-  for (const Packed& variable : packed) valve::pack_fields(h, variable.packed, variable.fields, variable.packing);
+  for (const Packed& variable : packed) shapes::pack_fields(h, variable.packed, variable.fields, variable.packing);
 }
 
 void reset_fields(Host& h, std::span<const Packed> packed) {
-  for (const Packed& variable : packed) valve::reset_edited(h, variable.fields);
+  for (const Packed& variable : packed) shapes::reset_edited(h, variable.fields);
 }
 
 // The guard is a method of its own; writers ask it by name.

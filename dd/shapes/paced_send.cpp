@@ -1,0 +1,12 @@
+#include "dd/shapes/paced_send.hpp"
+
+namespace hart::shapes {
+
+Int paced_send(Host& h, Command command, Int before_ms, Int after_ms) {
+  if (before_ms > 0) h.sleep(before_ms);
+  const Int result = h.send_command(command);
+  if (after_ms > 0) h.sleep(after_ms);
+  return result;
+}
+
+}  // namespace hart::shapes

@@ -1,0 +1,74 @@
+#pragma once
+// Packed variables: an integer variable of the store that holds several
+// fields as bit ranges, and the field variables that hold one field each.
+// Reading splits the packed value into its fields; writing packs the fields
+// back, read-modify-write (only the fields' bits change) or rebuilt from 0,
+// then the written fields get the edited-state reset. All packing works on the
+// store's 64-bit integers, so a field at bit 32 survives every split and write.
+//
+//   constexpr shapes::Field kDisplayFlags[] = {
+//       {VAR_SHOW_PV, 0, 0}, {VAR_SHOW_AO, 1, 1}, {VAR_SHOW_PERCENT, 2, 2},
+//   };
+//   shapes::split_fields(h, VAR_DISPLAY_MASK, kDisplayFlags);
+//   shapes::pack_fields(h, VAR_DISPLAY_MASK, kDisplayFlags, shapes::Packing::keep);
+#include <span>
+
+#include "host/method.hpp"
+
+namespace hart::shapes {
+
+// How a field variable holds its field.
+enum class Placement {
+  shifted,   // moved down to bit 0 (the rule)
+  in_place,  // at its own bits, every other bit 0 (the DVC6000's relay type)
+};
+
+// One field of a packed variable: bits low..high (inclusive, bit 0 the least
+// significant) held by `variable`.
+struct Field {
+  Variable variable;
+  Int low;
+  Int high;
+  Placement placement = Placement::shifted;
+};
+
+// Splits the packed variable into one field: set_bitvalue(field, packed, low,
+// high). A field held in place is then shifted back up to its bits with
+// bit_Lshift, assigned with _iassign and given the edited-state reset
+// (update_var_state(field, STATE_EDITED, 0)), since the method itself stored
+// the device's value there. The packed variable is left unchanged.
+void split_field(Host& h, Variable packed, const Field& field);
+// split_field for each field in the order given (ascending bit order).
+void split_fields(Host& h, Variable packed, std::span<const Field> fields);
+
+// Read-modify-write packing of one field, without a device read first:
+//   1. the packed variable's current value (_ivar_value);
+//   2. bit_clear of bits low..high;
+//   3. the field variable's value (_ivar_value), shifted left by low with
+//      bit_Lshift when low is above 0 and the field is shifted (a field held
+//      in place is ORed as it stands); never masked to the field's width;
+//   4. bit_or of the two, stored into the packed variable (_iassign).
+// Returns the value stored.
+Int pack_field(Host& h, Variable packed, const Field& field);
+
+// The field writer: pack_field, then send_command(write), then, unless the
+// result is FAILURE_RESULT, update_var_state(field, STATE_EDITED, 0). On the
+// failure result the packed variable keeps the new value and the field stays
+// edited; nothing is shown. Returns the send's result.
+Int write_field(Host& h, Variable packed, const Field& field, Command write);
+
+// Packing of several fields of one packed variable in one go.
+enum class Packing {
+  keep,     // read-modify-write: only the fields' bits change
+  rebuild,  // the value is rebuilt from 0 out of its fields alone
+};
+// keep: the packed variable's value with the bits of every field cleared (in
+// the order given); rebuild: 0. Then each field ORed in, in the order given, as
+// pack_field does it; the result is stored into the packed variable (_iassign)
+// and returned. Nothing is sent and no state changes.
+Int pack_fields(Host& h, Variable packed, std::span<const Field> fields, Packing packing);
+
+// The edited-state reset of each field variable, in the order given.
+void reset_edited(Host& h, std::span<const Field> fields);
+
+}  // namespace hart::shapes

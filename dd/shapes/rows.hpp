@@ -1,0 +1,124 @@
+#pragma once
+// Read and write rows: the one shape of every plain read method and every
+// write method of a package. A package declares them as constexpr tables in
+// the order its description gives and defines each table with one call:
+//
+//   constexpr shapes::ReadRow kReads[] = {
+//       // methods                       source
+//       {{"ReadSensorInfo"},             UNIVERSAL_COMMAND_14},
+//       {{"ReadUpperLimit", "ReadLowerLimit"}, shapes::kNoExchange},  // the group read brings them
+//       {{"ReadAccessCode"},             shapes::Forward{"ReadLanguage"}},
+//       {{"ReadLanguage"},               READ_LANGUAGE, {0x066401, 0x066E01}},  // selector codes first
+//   };
+//   constexpr shapes::WriteRow kWrites[] = {
+//       // method          command             re-reads                                   when
+//       {"WritePvUnit",     COMMON_COMMAND_44,  {UNIVERSAL_COMMAND_1, ReadMethod{"ReadRange"}}, ReReads::after_success},
+//       {"WriteLanguage",   WRITE_LANGUAGE,     {}, ReReads::never, Hands::send_result, {0x066401}},
+//       {.method = "WriteFD", .command = PRIVATE_COMMAND_189, .read_first = PRIVATE_COMMAND_188},
+//       {.method = "WriteTag", .command = COMMAND_130_0E, .guard = "IsWriteProtection"},
+//   };
+//   shapes::define_reads(package, kReads);
+//   shapes::define_writes(package, kWrites);
+//
+// Selector codes go through the package's SetVarFlag (dd/shapes/selector.hpp),
+// which the package defines first. Rows must live in static storage: the
+// defined methods refer to them.
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "dd/shapes/fixed_list.hpp"
+#include "dd/shapes/steps.hpp"
+#include "host/method.hpp"
+
+namespace hart::shapes {
+
+// Selector codes of one command, selector 1 first (at most six; the other
+// selectors are passed 0 and keep their codes).
+using Codes = FixedList<Int, 6>;
+
+// A read method that makes another read method's exchange by calling it by name.
+struct Forward {
+  std::string_view target;
+};
+
+// A read method with an empty body: a sibling's read, or a split, brings its value.
+struct NoExchange {};
+inline constexpr NoExchange kNoExchange{};
+
+// Where a read method's value comes from.
+class ReadSource {
+ public:
+  enum class Kind { command, none, forward };
+
+  constexpr ReadSource(Command command) : name_{command.name} {}  // NOLINT(google-explicit-constructor)
+  constexpr ReadSource(Forward forward) : name_{forward.target}, kind_{Kind::forward} {}  // NOLINT
+  constexpr ReadSource(NoExchange) : kind_{Kind::none} {}  // NOLINT(google-explicit-constructor)
+
+  constexpr Kind kind() const { return kind_; }
+  // The read command, or the forward's target.
+  constexpr std::string_view name() const { return name_; }
+
+ private:
+  std::string_view name_;
+  Kind kind_ = Kind::command;
+};
+
+// One read row: every method named makes the same exchange (its own, each
+// time it is called). Results are not tested.
+struct ReadRow {
+  FixedList<std::string_view, 6> methods;
+  ReadSource source;
+  Codes selectors{};  // set through SetVarFlag before the read
+};
+
+// What a write method hands back.
+enum class Hands {
+  nothing,
+  send_result,  // the send's result, the failure result included
+};
+
+// One write row. The method runs, in this order: the guard (called by name; a
+// result of 1 refuses, and nothing else happens), the selector codes, the read
+// first (ReadCommand of the block, whose reply keeps the value the user just
+// edited, so the write carries the block's other values as the device holds
+// them), the send (send_command), and the re-reads as `when` admits the result.
+struct WriteRow {
+  std::string_view method;
+  Command command;
+  ReReadList re_reads{};
+  ReReads when = ReReads::never;
+  Hands back = Hands::nothing;
+  Codes selectors{};
+  Command read_first{};
+  std::string_view guard{};
+};
+
+// Runs the row's read.
+void run_read(Host& h, const ReadSource& source, const Codes& selectors = {});
+// Runs the row's write; the send's result, or nothing when the guard refused.
+std::optional<Int> run_write(Host& h, const WriteRow& row);
+
+void define_reads(Package& package, std::span<const ReadRow> rows);
+void define_writes(Package& package, std::span<const WriteRow> rows);
+
+// An item command pair: the item's read method reads `<item>_R`, its write
+// method sends `<item>_W`, then the item's re-reads. A read-only item has no
+// write method; an item written only has no read method.
+struct ItemPair {
+  std::string_view read_method;  // empty: no read method
+  Command read;
+  std::string_view write_method;  // empty: no write method
+  Command write;
+  ReReadList re_reads{};
+};
+
+// The write policy that a package's (or a table's) item pairs share.
+struct ItemPolicy {
+  ReReads when = ReReads::always;
+  Hands back = Hands::nothing;
+};
+
+void define_item_pairs(Package& package, std::span<const ItemPair> items, ItemPolicy policy);
+
+}  // namespace hart::shapes

@@ -1,0 +1,39 @@
+#include "dd/shapes/steps.hpp"
+
+namespace hart::shapes {
+
+bool re_reads_due(Int send_result, ReReads when) {
+  const bool failed = send_result == FAILURE_RESULT;
+  return when == ReReads::always || (when == ReReads::after_success && !failed) ||
+         (when == ReReads::after_failure && failed);
+}
+
+void ReRead::run(Host& h) const {
+  switch (kind_) {
+    case Kind::command: h.ReadCommand(Command{name_}); return;
+    case Kind::method: h.call(name_); return;
+    case Kind::dispatch: {
+      const Int value = h._ivar_value(dispatch_->variable);
+      for (const DispatchCase& row : dispatch_->cases)
+        if (row.value == value) {
+          run_steps(h, row.steps);
+          return;
+        }
+      return;
+    }
+  }
+}
+
+void run_steps(Host& h, const ReReadList& steps) {
+  for (const ReRead& step : steps) step.run(h);
+}
+
+void run_re_reads(Host& h, Int send_result, const ReReadList& steps, ReReads when) {
+  if (re_reads_due(send_result, when)) run_steps(h, steps);
+}
+
+void define_step_methods(Package& package, std::span<const StepMethod> methods) {
+  for (const StepMethod& row : methods) package.define(row.method, [&row](Host& h) { run_steps(h, row.steps); });
+}
+
+}  // namespace hart::shapes

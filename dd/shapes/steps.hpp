@@ -1,0 +1,94 @@
+#pragma once
+// Steps: the reads a method runs in a fixed order, as dependent re-reads after
+// a send, as a hook or page reader, or as a device-information read. A step is
+// a read command (ReadCommand), a method called by name, or a mode dispatch
+// (an integer variable whose value selects further steps).
+//
+//   constexpr shapes::DispatchCase kSimulationCases[] = {
+//       {1, {shapes::ReadMethod{"ReadSimCurrent"}}},
+//       {2, {shapes::ReadMethod{"ReadSimLevel"}}},
+//   };
+//   constexpr shapes::Dispatch kBySimulation{VAR_SIMULATION, kSimulationCases};
+//   constexpr shapes::ReReadList kAfterSimulation{UNIVERSAL_COMMAND_3, kBySimulation};
+//
+// Tables given here must live in static storage: rows refer to them.
+#include <span>
+#include <string_view>
+
+#include "dd/shapes/fixed_list.hpp"
+#include "host/method.hpp"
+
+namespace hart::shapes {
+
+// When a write's dependent re-reads run, judged by its send's result.
+enum class ReReads {
+  never,
+  after_success,  // only when the send did not give the failure result
+  always,         // whatever the send gave
+  after_failure,  // only when the send gave the failure result
+};
+
+// True when `when` admits re-reads after a send that gave `send_result`.
+bool re_reads_due(Int send_result, ReReads when);
+
+// A method of the package, called by name as a step (a read method, which may
+// set request variables before its own read, or a group reader).
+struct ReadMethod {
+  std::string_view name;
+};
+
+struct Dispatch;
+
+// One step: a read command, a method by name, or a mode dispatch.
+class ReRead {
+ public:
+  enum class Kind { command, method, dispatch };
+
+  constexpr ReRead() = default;
+  constexpr ReRead(Command command) : name_{command.name} {}  // NOLINT(google-explicit-constructor)
+  constexpr ReRead(ReadMethod method) : name_{method.name}, kind_{Kind::method} {}  // NOLINT
+  constexpr ReRead(const Dispatch& dispatch) : dispatch_{&dispatch}, kind_{Kind::dispatch} {}  // NOLINT
+
+  constexpr Kind kind() const { return kind_; }
+  // The command or method name; empty for a dispatch.
+  constexpr std::string_view name() const { return name_; }
+  constexpr const Dispatch* dispatch() const { return dispatch_; }
+
+  void run(Host& h) const;
+
+ private:
+  std::string_view name_;
+  const Dispatch* dispatch_ = nullptr;
+  Kind kind_ = Kind::command;
+};
+
+// The steps of one row, in the order they run (12 in place; name an array for more).
+using ReReadList = FixedList<ReRead, 12>;
+
+// One value of a mode dispatch and the steps it runs.
+struct DispatchCase {
+  Int value;
+  ReReadList steps;
+};
+
+// Reads `variable` as an integer (the store's value, no exchange) and runs the
+// steps of the first case of that value; any other value runs nothing.
+struct Dispatch {
+  Variable variable;
+  std::span<const DispatchCase> cases;
+};
+
+// Runs every step in order; results are not tested.
+void run_steps(Host& h, const ReReadList& steps);
+
+// Runs `steps` in order when `when` admits `send_result`.
+void run_re_reads(Host& h, Int send_result, const ReReadList& steps, ReReads when);
+
+// A method that only runs its steps (a hook, a page reader, a device-information read).
+struct StepMethod {
+  std::string_view method;
+  ReReadList steps;
+};
+void define_step_methods(Package& package, std::span<const StepMethod> methods);
+
+}  // namespace hart::shapes
