@@ -50,4 +50,9 @@ std::optional<Int> run_action_choice(Host& h, const ActionChoice& choice) {
   return run_confirmed_action(h, choice.actions[static_cast<std::size_t>(index)]);
 }
 
+void define_action_choices(Package& package, std::span<const ActionChoice> choices) {
+  for (const ActionChoice& choice : choices)
+    package.define(choice.method, [&choice](Host& h) { run_action_choice(h, choice); });
+}
+
 }  // namespace hart::shapes

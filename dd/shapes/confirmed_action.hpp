@@ -105,4 +105,7 @@ struct ActionChoice {
 // The chosen action's send result, or nothing when none was sent.
 std::optional<Int> run_action_choice(Host& h, const ActionChoice& choice);
 
+// Defines every choice as a procedure that returns nothing.
+void define_action_choices(Package& package, std::span<const ActionChoice> choices);
+
 }  // namespace hart::shapes
