@@ -40,8 +40,10 @@ std::optional<Int> run_confirmed_action(Host& h, const ConfirmedAction& action) 
 }
 
 void define_confirmed_actions(Package& package, std::span<const ConfirmedAction> actions) {
-  for (const ConfirmedAction& row : actions)
+  for (const ConfirmedAction& row : actions) {
     package.define(row.method, [&row](Host& h) { run_confirmed_action(h, row); });
+    refer_to_steps(package, row.method, row.re_reads);
+  }
 }
 
 std::optional<Int> run_action_choice(Host& h, const ActionChoice& choice) {
@@ -51,8 +53,10 @@ std::optional<Int> run_action_choice(Host& h, const ActionChoice& choice) {
 }
 
 void define_action_choices(Package& package, std::span<const ActionChoice> choices) {
-  for (const ActionChoice& choice : choices)
+  for (const ActionChoice& choice : choices) {
     package.define(choice.method, [&choice](Host& h) { run_action_choice(h, choice); });
+    for (const ConfirmedAction& action : choice.actions) refer_to_steps(package, choice.method, action.re_reads);
+  }
 }
 
 }  // namespace hart::shapes

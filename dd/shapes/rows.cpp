@@ -29,14 +29,20 @@ void define_write(Package& package, const WriteRow& row) {
     package.define(row.method, [row](Host& h) { return run_write(h, row); });
   else
     package.define(row.method, [row](Host& h) { run_write(h, row); });
+  if (!row.guard.empty()) package.refers(row.method, row.guard);
+  if (!row.selectors.empty()) package.refers(row.method, kSetVarFlag);
+  refer_to_steps(package, row.method, row.re_reads);
 }
 
 }  // namespace
 
 void define_reads(Package& package, std::span<const ReadRow> rows) {
   for (const ReadRow& row : rows)
-    for (const std::string_view method : row.methods)
+    for (const std::string_view method : row.methods) {
       package.define(method, [&row](Host& h) { run_read(h, row.source, row.selectors); });
+      if (row.source.kind() == ReadSource::Kind::forward) package.refers(method, row.source.name());
+      if (!row.selectors.empty()) package.refers(method, kSetVarFlag);
+    }
 }
 
 void define_writes(Package& package, std::span<const WriteRow> rows) {

@@ -7,8 +7,6 @@ namespace hart::shapes {
 
 namespace {
 
-constexpr std::string_view kSetVarFlag = "SetVarFlag";
-
 constexpr std::array<Variable, 6> kSelectors = {VAR_VARIABLE_FLAG1, VAR_VARIABLE_FLAG2, VAR_VARIABLE_FLAG3,
                                                 VAR_VARIABLE_FLAG4, VAR_VARIABLE_FLAG5, VAR_VARIABLE_FLAG6};
 

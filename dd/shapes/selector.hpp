@@ -21,6 +21,8 @@
 //
 // The rows call SetVarFlag by name, so a package defines it first with
 // define_set_var_flag.
+#include <string_view>
+
 #include "dd/shapes/rows.hpp"
 #include "host/ids.hpp"
 #include "host/method.hpp"
@@ -38,6 +40,9 @@ HART_VARIABLE(VAR_VARIABLE_FLAG6);
 // Puts each argument that is not 0 into the selector of the same number, in
 // the order 1 to 6; an argument of 0 leaves its selector as it was.
 void SetVarFlag(Host& h, Int flag1, Int flag2, Int flag3, Int flag4, Int flag5, Int flag6);
+
+// The name under which the rows call SetVarFlag.
+inline constexpr std::string_view kSetVarFlag = "SetVarFlag";
 
 // Defines SetVarFlag under the name the rows call it by.
 void define_set_var_flag(Package& package);
