@@ -20,10 +20,14 @@ bool entered(Host& h, const ValueEntry& entry) {
 
 bool confirmed(Host& h, const ConfirmedAction& action) {
   if (!confirm_all(h, action.confirmations)) return false;
-  return action.by_list.question.empty() || h.SELECT_FROM_LIST(action.by_list.question, action.by_list.yes_no) == 0;
+  return action.by_list.question.empty() || confirmed_by_list(h, action.by_list);
 }
 
 }  // namespace
+
+bool confirmed_by_list(Host& h, const ListConfirmation& list) {
+  return h.SELECT_FROM_LIST(list.question, list.yes_no) == 0;
+}
 
 std::optional<Int> run_confirmed_action(Host& h, const ConfirmedAction& action) {
   if (action.entry_place == EntryPlace::before_confirmation) {

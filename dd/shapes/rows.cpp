@@ -13,11 +13,21 @@ void run_read(Host& h, const ReadSource& source, const Codes& selectors) {
   }
 }
 
+namespace {
+
+Int writer_result(const Result& result) {
+  if (result)
+    if (const Int* integer = std::get_if<Int>(&*result)) return *integer;
+  return 0;
+}
+
+}  // namespace
+
 std::optional<Int> run_write(Host& h, const WriteRow& row) {
   if (!row.guard.empty() && result_is(h.call(row.guard), 1)) return std::nullopt;
   if (!row.selectors.empty()) set_selectors(h, row.selectors);
   if (!row.read_first.name.empty()) h.ReadCommand(row.read_first);
-  const Int result = h.send_command(row.command);
+  const Int result = row.writer.empty() ? h.send_command(row.command) : writer_result(h.call(row.writer));
   run_re_reads(h, result, row.re_reads, row.when);
   return result;
 }
