@@ -67,13 +67,16 @@ struct ListConfirmation {
   std::string_view yes_no;
 };
 
+// SELECT_FROM_LIST(question, yes_no); true only on answer 0 (yes).
+bool confirmed_by_list(Host& h, const ListConfirmation& list);
+
 // One confirmed action. `when` judges the re-reads by the send's result as a
 // writer's do; the completion message is shown for 3 seconds unless the send
 // gave the failure result.
 struct ConfirmedAction {
   std::string_view method;  // the procedure's global name
-  Dialogs confirmations;    // may be empty: the send follows the call at once
-  Requests requests;
+  Dialogs confirmations{};  // may be empty: the send follows the call at once
+  Requests requests{};
   Command command;          // sent once with send_command
   std::string_view completion;
   ReReadList re_reads{};
@@ -104,5 +107,8 @@ struct ActionChoice {
 };
 // The chosen action's send result, or nothing when none was sent.
 std::optional<Int> run_action_choice(Host& h, const ActionChoice& choice);
+
+// Defines every choice as a procedure that returns nothing.
+void define_action_choices(Package& package, std::span<const ActionChoice> choices);
 
 }  // namespace hart::shapes

@@ -16,6 +16,7 @@
 //       {"WriteLanguage",   WRITE_LANGUAGE,     {}, ReReads::never, Hands::send_result, {0x066401}},
 //       {.method = "WriteFD", .command = PRIVATE_COMMAND_189, .read_first = PRIVATE_COMMAND_188},
 //       {.method = "WriteTag", .command = COMMAND_130_0E, .guard = "IsWriteProtection"},
+//       {.method = "WriteRatedTravel", .guard = "IsWriteProtection", .writer = "Write0001"},
 //   };
 //   shapes::define_reads(package, kReads);
 //   shapes::define_writes(package, kWrites);
@@ -83,6 +84,9 @@ enum class Hands {
 // first (ReadCommand of the block, whose reply keeps the value the user just
 // edited, so the write carries the block's other values as the device holds
 // them), the send (send_command), and the re-reads as `when` admits the result.
+// A row with a writer calls that method by name in place of the send (a
+// block or packed writer that tests its own send); its integer result counts
+// as the send's, and no result counts as 0.
 struct WriteRow {
   std::string_view method;
   Command command;
@@ -92,6 +96,7 @@ struct WriteRow {
   Codes selectors{};
   Command read_first{};
   std::string_view guard{};
+  std::string_view writer{};
 };
 
 // Runs the row's read.
