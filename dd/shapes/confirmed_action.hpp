@@ -69,7 +69,8 @@ struct ListConfirmation {
 
 // One confirmed action. `when` judges the re-reads by the send's result as a
 // writer's do; the completion message is shown for 3 seconds unless the send
-// gave the failure result.
+// gave the failure result. The send goes through the package's paced-send
+// method when `send_method` names one (dd/shapes/paced_send.hpp).
 struct ConfirmedAction {
   std::string_view method;  // the procedure's global name
   Dialogs confirmations;    // may be empty: the send follows the call at once
@@ -82,6 +83,7 @@ struct ConfirmedAction {
   ValueEntry entry{};
   EntryPlace entry_place = EntryPlace::before_confirmation;
   ListConfirmation by_list{};  // asked after the ACKNOWLEDGE confirmations
+  std::string_view send_method{};
 };
 
 // Runs the action: the value entry and the confirmations (ACKNOWLEDGE texts,

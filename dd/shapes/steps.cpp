@@ -21,6 +21,7 @@ void ReRead::run(Host& h) const {
         }
       return;
     }
+    case Kind::pause: h.sleep(pause_ms_); return;
   }
 }
 
