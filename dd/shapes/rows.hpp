@@ -82,7 +82,9 @@ enum class Hands {
 // result of 1 refuses, and nothing else happens), the selector codes, the read
 // first (ReadCommand of the block, whose reply keeps the value the user just
 // edited, so the write carries the block's other values as the device holds
-// them), the send (send_command), and the re-reads as `when` admits the result.
+// them), the send (send_command), the re-reads as `when` admits the result,
+// and last the row's own step `then`, whatever the send gave (a shadow copy
+// that follows the values just sent, a redraw).
 struct WriteRow {
   std::string_view method;
   Command command;
@@ -92,6 +94,7 @@ struct WriteRow {
   Codes selectors{};
   Command read_first{};
   std::string_view guard{};
+  void (*then)(Host&) = nullptr;
 };
 
 // Runs the row's read.
