@@ -29,6 +29,7 @@ std::optional<Int> run_write(Host& h, const WriteRow& row) {
   if (!row.read_first.name.empty()) h.ReadCommand(row.read_first);
   const Int result = row.writer.empty() ? h.send_command(row.command) : writer_result(h.call(row.writer));
   run_re_reads(h, result, row.re_reads, row.when);
+  if (row.then != nullptr) row.then(h);
   return result;
 }
 
