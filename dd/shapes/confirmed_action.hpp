@@ -85,6 +85,8 @@ void copy_variable(Host& h, const VariableCopy& copy);
 // `first` is copied before any dialog (a trim takes the PV unit as its unit);
 // `prefill` just before the value entry's prompt, so that the prompt starts
 // from that value (a trim starts from the device's last calibration point).
+// The send goes through the package's paced-send method when `send_method`
+// names one (dd/shapes/paced_send.hpp).
 struct ConfirmedAction {
   std::string_view method;  // the procedure's global name
   Dialogs confirmations{};  // may be empty: the send follows the call at once
@@ -99,6 +101,7 @@ struct ConfirmedAction {
   ListConfirmation by_list{};  // asked after the ACKNOWLEDGE confirmations
   VariableCopy first{};
   VariableCopy prefill{};
+  std::string_view send_method{};
 };
 
 // Runs the action: the first copy, the value entry (with its prefill) and the

@@ -1,5 +1,6 @@
 #include "dd/shapes/rows.hpp"
 
+#include "dd/shapes/paced_send.hpp"
 #include "dd/shapes/selector.hpp"
 
 namespace hart::shapes {
@@ -27,7 +28,8 @@ std::optional<Int> run_write(Host& h, const WriteRow& row) {
   if (!row.guard.empty() && result_is(h.call(row.guard), 1)) return std::nullopt;
   if (!row.selectors.empty()) set_selectors(h, row.selectors);
   if (!row.read_first.name.empty()) h.ReadCommand(row.read_first);
-  const Int result = row.writer.empty() ? h.send_command(row.command) : writer_result(h.call(row.writer));
+  const Int result = !row.writer.empty() ? writer_result(h.call(row.writer))
+                                          : send_through(h, row.send_method, row.command);
   run_re_reads(h, result, row.re_reads, row.when);
   if (row.then != nullptr) row.then(h);
   return result;
