@@ -112,23 +112,43 @@ std::optional<Int> run_write(Host& h, const WriteRow& row);
 void define_reads(Package& package, std::span<const ReadRow> rows);
 void define_writes(Package& package, std::span<const WriteRow> rows);
 
-// An item command pair: the item's read method reads `<item>_R`, its write
-// method sends `<item>_W`, then the item's re-reads. A read-only item has no
-// write method; an item written only has no read method.
-struct ItemPair {
-  std::string_view read_method;  // empty: no read method
-  Command read;
-  std::string_view write_method;  // empty: no write method
-  Command write;
-  ReReadList re_reads{};
-};
-
 // The write policy that a package's (or a table's) item pairs share.
 struct ItemPolicy {
   ReReads when = ReReads::always;
   Hands back = Hands::nothing;
 };
 
+// An item command pair: the item's read method reads `<item>_R`, its write
+// method sends `<item>_W`, then the item's re-reads. A read-only item has no
+// write method; an item written only has no read method. A row with a policy
+// of its own writes by it instead of the table's.
+struct ItemPair {
+  std::string_view read_method;  // empty: no read method
+  Command read;
+  std::string_view write_method;  // empty: no write method
+  Command write;
+  ReReadList re_reads{};
+  std::optional<ItemPolicy> policy{};
+};
+
 void define_item_pairs(Package& package, std::span<const ItemPair> items, ItemPolicy policy);
+
+// Defines only the methods named in `methods` (read or write methods of
+// `items`), each as define_item_pairs defines it: a package that shares some
+// methods of another model's table takes them from that table's rows.
+void define_item_methods(Package& package, std::span<const ItemPair> items, ItemPolicy policy,
+                         std::span<const std::string_view> methods);
+
+// True when every name in `methods` is a read or write method of `items`
+// (for a static_assert beside a define_item_methods call).
+constexpr bool item_methods_exist(std::span<const ItemPair> items, std::span<const std::string_view> methods) {
+  for (const std::string_view method : methods) {
+    bool found = false;
+    for (const ItemPair& item : items)
+      if (!method.empty() && (item.read_method == method || item.write_method == method)) found = true;
+    if (!found) return false;
+  }
+  return true;
+}
 
 }  // namespace hart::shapes
