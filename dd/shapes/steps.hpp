@@ -88,6 +88,10 @@ struct Dispatch {
   std::span<const DispatchCase> cases;
 };
 
+// Tells the package every method that `steps` call by name (those of a
+// dispatch's cases included), as called by `method` (Package::refers).
+void refer_to_steps(Package& package, std::string_view method, const ReReadList& steps);
+
 // Runs every step in order; results are not tested.
 void run_steps(Host& h, const ReReadList& steps);
 

@@ -8,21 +8,14 @@
 #include <string_view>
 #include <vector>
 
-#include "host/table.hpp"
-#include "sim/case_file.hpp"
+#include "tests/package_tables/method_run.hpp"
 
 namespace {
 
 constexpr std::string_view k8732E = "dd/built-in/Rosemount/8732E/263C03";
 constexpr std::string_view kMagmeter = "dd/built-in/Rosemount/Magmeter/260407";
 
-std::vector<std::string> run(std::string_view package, std::string_view method, const std::vector<std::string>& script) {
-  static const hart::Loader loader{HART_RUNTIME_DIR};
-  std::string text = "package " + std::string(package) + "\nmethod " + std::string(method) + "\n";
-  for (const std::string& line : script) text += line + "\n";
-  text += "---\n";
-  return hart::sim::run_case(hart::sim::parse_case(text, std::string(method)), loader);
-}
+using hart::testing::run_lines;
 
 struct Exchange {
   std::string_view package;
@@ -51,7 +44,7 @@ TEST(RosemountMagneticFlowWrites, PlainWritesSendOnceAndRereadNothing) {
       SCOPED_TRACE(std::string(write.package) + " " + std::string(write.method) + " " + std::string(result));
       const std::vector<std::string> expected = {
           "send_command " + std::string(write.command) + " -> " + std::string(result), "return"};
-      EXPECT_EQ(run(write.package, write.method, {"result " + std::string(write.command) + " " + std::string(result)}),
+      EXPECT_EQ(run_lines(write.package, write.method, {"result " + std::string(write.command) + " " + std::string(result)}),
                 expected);
     }
   }
@@ -67,7 +60,7 @@ TEST(RosemountMagneticFlowReads, MagmeterTotalsReadTheirCarrier) {
   for (const Exchange& read : reads) {
     SCOPED_TRACE(read.method);
     const std::vector<std::string> expected = {"ReadCommand " + std::string(read.command) + " -> 0x00", "return"};
-    EXPECT_EQ(run(read.package, read.method, {}), expected);
+    EXPECT_EQ(run_lines(read.package, read.method, {}), expected);
   }
 }
 

@@ -1,0 +1,17 @@
+#!/bin/sh
+# Each package's table is exactly the library's methods together with the
+# methods its set file names (the package's own, replacements of library
+# methods included); the set file holds as many names as the package defines;
+# each alias gives its target's table.
+# Usage: check.sh HARTMETHODS
+set -eu
+tool=$1
+sets=$(dirname "$0")
+. "$sets/../lib.sh"
+eh="dd/built-in/Endress + Hauser"
+check "$eh/PROMAG10/114504" PROMAG10 84
+same_as "$eh/PROMAG10/114501" "$eh/PROMAG10/114504"
+check "$eh/PROMASS40/115308" PROMASS40 96
+same_as "$eh/PROMASS40/115301" "$eh/PROMASS40/115308"
+same_as "$eh/PROMASS40/115309" "$eh/PROMASS40/115308"
+exit $status
