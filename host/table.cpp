@@ -34,8 +34,8 @@ std::vector<std::string> MethodTable::method_names() const {
 
 namespace {
 
-// Loads nested this deep are taken for a package that loads itself.
-constexpr int kMaxLoadDepth = 16;
+// Loads nested deeper than this stop, even without a cycle.
+constexpr std::size_t kMaxLoadDepth = 16;
 
 using PackageMain = void (*)(Package&);
 
@@ -47,7 +47,14 @@ class TableBuilder final : public Package {
     auto failure = [&](std::string_view why) {
       return Error("load of \"" + std::string(path) + "\": " + std::string(why));
     };
-    if (depth_ >= kMaxLoadDepth) throw failure("packages load each other in a cycle");
+    // A package being loaded that is asked for again loads itself through the chain.
+    if (std::find(loading_.begin(), loading_.end(), path) != loading_.end()) {
+      std::string chain;
+      for (const std::string& outer : loading_) chain += outer + " -> ";
+      throw failure("the package loads itself: " + chain + std::string(path));
+    }
+    if (loading_.size() >= kMaxLoadDepth)
+      throw failure("loads nested more than " + std::to_string(kMaxLoadDepth) + " deep");
     std::filesystem::path file = loader_.module_file(path);
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) throw failure("no package file " + file.string());
@@ -57,9 +64,9 @@ class TableBuilder final : public Package {
     if (!handle) throw failure(dlerror());
     auto main = reinterpret_cast<PackageMain>(dlsym(handle, "hart_package"));
     if (!main) throw failure(file.string() + " is not a package module");
-    ++depth_;
+    loading_.emplace_back(path);
     main(*this);
-    --depth_;
+    loading_.pop_back();
   }
   void define(std::string_view name, Method method) override { table_.define(name, std::move(method)); }
   void constant(std::string_view name, Value value) override { table_.constant(name, value); }
@@ -67,7 +74,7 @@ class TableBuilder final : public Package {
  private:
   const Loader& loader_;
   MethodTable& table_;
-  int depth_ = 0;
+  std::vector<std::string> loading_;  // the loads under way, outermost first
 };
 
 }  // namespace
@@ -82,7 +89,8 @@ std::filesystem::path Loader::module_file(std::string_view path) const {
   for (std::size_t start = 0;;) {
     std::size_t end = rest.find('/', start);
     std::string_view part = rest.substr(start, end == std::string_view::npos ? end : end - start);
-    if (part.empty() || part == "." || part == "..") throw refuse("it would leave the runtime tree");
+    if (part.empty()) throw refuse("a package path has no empty folder name (\"//\", or \"/\" at the end)");
+    if (part == "." || part == "..") throw refuse("a package path has no \"" + std::string(part) + "\" folder");
     if (end == std::string_view::npos) break;
     start = end + 1;
   }
@@ -112,11 +120,16 @@ std::vector<std::string> Loader::packages() const {
 }
 
 std::string Loader::find_stem(std::string_view stem) const {
+  // Stems are upper-case hexadecimal; one typed in lower case names the same package.
+  auto same = [](std::string_view a, std::string_view b) {
+    auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [&](char x, char y) { return upper(x) == upper(y); });
+  };
   std::vector<std::string> matches;
   for (const std::string& package : packages()) {
     if (!package.starts_with("dd/built-in/")) continue;
     std::size_t slash = package.rfind('/');
-    if (std::string_view(package).substr(slash + 1) == stem) matches.push_back(package);
+    if (same(std::string_view(package).substr(slash + 1), stem)) matches.push_back(package);
   }
   if (matches.empty())
     throw Error("no package " + std::string(stem) + " under " + (runtime_dir_ / "dd/built-in").string());
