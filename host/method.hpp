@@ -166,6 +166,13 @@ class Package {
   // Enters a method under its global name, replacing what stood there.
   virtual void define(std::string_view name, Method method) = 0;
   virtual void constant(std::string_view name, Value value) = 0;
+  // Tells the host that `method`, defined from a row, calls `name` by name when
+  // it runs (a re-read, a forward, a guard, a step). A host may check, once the
+  // package is loaded, that every such name is defined; the default ignores it.
+  virtual void refers(std::string_view method, std::string_view name) {
+    (void)method;
+    (void)name;
+  }
 
   void define(std::initializer_list<Definition> rows) {
     for (const Definition& row : rows) define(row.name, row.method);
