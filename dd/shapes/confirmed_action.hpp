@@ -74,6 +74,9 @@ struct ListConfirmation {
   std::string_view yes_no;
 };
 
+// SELECT_FROM_LIST(question, yes_no); true only on answer 0 (yes).
+bool confirmed_by_list(Host& h, const ListConfirmation& list);
+
 // A copy of one store value into another (_vassign), with no exchange; an
 // empty destination copies nothing. The copy stays when the user backs out
 // afterwards.
@@ -93,6 +96,8 @@ void copy_variable(Host& h, const VariableCopy& copy);
 // `first` is copied before any dialog (a trim takes the PV unit as its unit);
 // `prefill` just before the value entry's prompt, so that the prompt starts
 // from that value (a trim starts from the device's last calibration point).
+// The send goes through the package's paced-send method when `send_method`
+// names one (dd/shapes/paced_send.hpp).
 struct ConfirmedAction {
   std::string_view method;  // the procedure's global name
   Dialogs confirmations{};  // may be empty: the send follows the call at once
@@ -107,6 +112,7 @@ struct ConfirmedAction {
   ListConfirmation by_list{};  // asked after the ACKNOWLEDGE confirmations
   VariableCopy first{};
   VariableCopy prefill{};
+  std::string_view send_method{};
   std::string_view failure{};
   bool (*check)(Host&) = nullptr;
 };
@@ -133,5 +139,8 @@ struct ActionChoice {
 };
 // The chosen action's send result, or nothing when none was sent.
 std::optional<Int> run_action_choice(Host& h, const ActionChoice& choice);
+
+// Defines every choice as a procedure that returns nothing.
+void define_action_choices(Package& package, std::span<const ActionChoice> choices);
 
 }  // namespace hart::shapes
