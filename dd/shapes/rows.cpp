@@ -1,5 +1,6 @@
 #include "dd/shapes/rows.hpp"
 
+#include "dd/shapes/paced_send.hpp"
 #include "dd/shapes/selector.hpp"
 
 namespace hart::shapes {
@@ -13,12 +14,24 @@ void run_read(Host& h, const ReadSource& source, const Codes& selectors) {
   }
 }
 
+namespace {
+
+Int writer_result(const Result& result) {
+  if (result)
+    if (const Int* integer = std::get_if<Int>(&*result)) return *integer;
+  return 0;
+}
+
+}  // namespace
+
 std::optional<Int> run_write(Host& h, const WriteRow& row) {
   if (!row.guard.empty() && result_is(h.call(row.guard), 1)) return std::nullopt;
   if (!row.selectors.empty()) set_selectors(h, row.selectors);
   if (!row.read_first.name.empty()) h.ReadCommand(row.read_first);
-  const Int result = h.send_command(row.command);
+  const Int result = !row.writer.empty() ? writer_result(h.call(row.writer))
+                                          : send_through(h, row.send_method, row.command);
   run_re_reads(h, result, row.re_reads, row.when);
+  if (row.then != nullptr) row.then(h);
   return result;
 }
 
@@ -29,14 +42,20 @@ void define_write(Package& package, const WriteRow& row) {
     package.define(row.method, [row](Host& h) { return run_write(h, row); });
   else
     package.define(row.method, [row](Host& h) { run_write(h, row); });
+  if (!row.guard.empty()) package.refers(row.method, row.guard);
+  if (!row.selectors.empty()) package.refers(row.method, kSetVarFlag);
+  refer_to_steps(package, row.method, row.re_reads);
 }
 
 }  // namespace
 
 void define_reads(Package& package, std::span<const ReadRow> rows) {
   for (const ReadRow& row : rows)
-    for (const std::string_view method : row.methods)
+    for (const std::string_view method : row.methods) {
       package.define(method, [&row](Host& h) { run_read(h, row.source, row.selectors); });
+      if (row.source.kind() == ReadSource::Kind::forward) package.refers(method, row.source.name());
+      if (!row.selectors.empty()) package.refers(method, kSetVarFlag);
+    }
 }
 
 void define_writes(Package& package, std::span<const WriteRow> rows) {

@@ -16,6 +16,7 @@
 //       {"WriteLanguage",   WRITE_LANGUAGE,     {}, ReReads::never, Hands::send_result, {0x066401}},
 //       {.method = "WriteFD", .command = PRIVATE_COMMAND_189, .read_first = PRIVATE_COMMAND_188},
 //       {.method = "WriteTag", .command = COMMAND_130_0E, .guard = "IsWriteProtection"},
+//       {.method = "WriteRatedTravel", .guard = "IsWriteProtection", .writer = "Write0001"},
 //   };
 //   shapes::define_reads(package, kReads);
 //   shapes::define_writes(package, kWrites);
@@ -82,7 +83,13 @@ enum class Hands {
 // result of 1 refuses, and nothing else happens), the selector codes, the read
 // first (ReadCommand of the block, whose reply keeps the value the user just
 // edited, so the write carries the block's other values as the device holds
-// them), the send (send_command), and the re-reads as `when` admits the result.
+// them), the send (send_command, or the package's paced-send method named by
+// `send_method`, dd/shapes/paced_send.hpp), the re-reads as `when` admits the
+// result, and last the row's own step `then`, whatever the send gave (a shadow
+// copy that follows the values just sent, a redraw).
+// A row with a writer calls that method by name in place of the send (a
+// block or packed writer that tests its own send); its integer result counts
+// as the send's, and no result counts as 0.
 struct WriteRow {
   std::string_view method;
   Command command;
@@ -92,6 +99,9 @@ struct WriteRow {
   Codes selectors{};
   Command read_first{};
   std::string_view guard{};
+  std::string_view writer{};
+  void (*then)(Host&) = nullptr;
+  std::string_view send_method{};
 };
 
 // Runs the row's read.
