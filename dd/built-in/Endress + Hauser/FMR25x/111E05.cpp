@@ -2,6 +2,8 @@
 // and a WRITE_<ITEM> command; every write hands its send result back. The
 // level/ullage read derives the units of the primary variable and of the pipe
 // diameter from the selection.
+#include <iterator>
+
 #include "dd/shapes/rows.hpp"
 #include "dd/shapes/steps.hpp"
 #include "host/ids.hpp"
@@ -167,7 +169,7 @@ constexpr shapes::ItemPair kItems[] = {
     {"ReadAcknAlarm", READ_ACKN_ALARM, "WriteAcknAlarm", WRITE_ACKN_ALARM},
     {"ReadOverSpillProtect", READ_OVERSPILL_PROTECTION, "WriteOverSpillProtect", WRITE_OVERSPILL_PROTECTION},
     // 4. linearisation
-    {"ReadLevelUllage", READ_LEVEL_ULLAGE, "WriteLevelUllage", WRITE_LEVEL_ULLAGE, {ReadMethod{"ReadLevelUllage"}}},
+    {{}, {}, "WriteLevelUllage", WRITE_LEVEL_ULLAGE, {ReadMethod{"ReadLevelUllage"}}},  // its read derives: below
     {"ReadLinearisation", READ_LINEARISATION, "WriteLinearisation", WRITE_LINEARISATION},
     {"ReadTableNo", READ_TABLE_NO, "WriteTableNo", WRITE_TABLE_NO},
     {"ReadInputLevel", READ_INPUT_LEVEL, {}, {}},
@@ -233,11 +235,34 @@ void ReadLevelUllage(Host& h) {
   if (unit == 47 || unit == 49) h._iassign(VAR_PIPE_DIAMETER_UNIT, unit);
 }
 
-// Every item's read, in the table's order: both units stand fresh in the store
-// before the level/ullage read derives from them.
-void ReadDetailedInfo(Host& h) {
-  for (const shapes::ItemPair& item : kItems) h.call(item.read_method);
-}
+// The hook: every item's read, group by group in the table's order, so both
+// units stand fresh in the store before the level/ullage read derives from
+// them.
+constexpr shapes::ReRead kEveryItem[] = {
+    ReadMethod{"ReadCustomerUnit"}, ReadMethod{"ReadDistanceUnit"}, ReadMethod{"ReadMediatype"},
+    ReadMethod{"ReadLiquidTankShape"}, ReadMethod{"ReadLiquidMediumProperty"}, ReadMethod{"ReadLiquidProcessCond"},
+    ReadMethod{"ReadSolidVesselSilo"}, ReadMethod{"ReadSolidMediumProperty"}, ReadMethod{"ReadSolidProcessCond"},
+    ReadMethod{"ReadEmptyCalibration"}, ReadMethod{"ReadFullCalibration"}, ReadMethod{"ReadPipeDiameter"},
+    ReadMethod{"ReadOutputOnAlarm"}, ReadMethod{"ReadOutputOnAlarmValue"}, ReadMethod{"ReadOutputEchoLoss"},
+    ReadMethod{"ReadRampSpanMin"}, ReadMethod{"ReadDelayTime"}, ReadMethod{"ReadSafetyDistance"},
+    ReadMethod{"ReadInSafetyDistance"}, ReadMethod{"ReadAcknAlarm"}, ReadMethod{"ReadOverSpillProtect"},
+    ReadMethod{"ReadLevelUllage"}, ReadMethod{"ReadLinearisation"}, ReadMethod{"ReadTableNo"},
+    ReadMethod{"ReadInputLevel"}, ReadMethod{"ReadInputVolume"}, ReadMethod{"ReadMaxScale"},
+    ReadMethod{"ReadDiameterVessel"}, ReadMethod{"ReadCheckDistance"}, ReadMethod{"ReadRangeOfMapping"},
+    ReadMethod{"ReadStartMap"}, ReadMethod{"ReadPresentMapDist"}, ReadMethod{"ReadCustomerTankMap"},
+    ReadMethod{"ReadEchoQuality"}, ReadMethod{"ReadOffset"}, ReadMethod{"ReadMeasuredDist"},
+    ReadMethod{"ReadBlockingDistance"}, ReadMethod{"ReadAntennaExtension"}, ReadMethod{"ReadReqPreams"},
+    ReadMethod{"ReadLowOutputLimit"}, ReadMethod{"ReadCurrOutputMode"}, ReadMethod{"ReadFixedCurrValue"},
+    ReadMethod{"Read4mAValue"}, ReadMethod{"Read20mAValue"}, ReadMethod{"ReadSimulation"},
+    ReadMethod{"ReadLanguage"}, ReadMethod{"ReadBackToHome"}, ReadMethod{"ReadFormatDisplay"},
+    ReadMethod{"ReadNoOfDecimals"}, ReadMethod{"ReadStepCharacter"}, ReadMethod{"ReadPresentError"},
+    ReadMethod{"ReadPreviousError"}, ReadMethod{"ReadClearLastError"}, ReadMethod{"ReadReset"},
+    ReadMethod{"ReadUnlockParameter"}, ReadMethod{"ReadMeasuredLevel"}, ReadMethod{"ReadDetectionWindow"},
+    ReadMethod{"ReadApplicationParam"}, ReadMethod{"ReadEHtag"}, ReadMethod{"ReadDownLoadMode"},
+};
+static_assert(std::size(kEveryItem) == 60);
+
+constexpr shapes::StepMethod kHook[] = {{"ReadDetailedInfo", kEveryItem}};
 
 constexpr shapes::ReadRow kRefreshes[] = {
     {{"RefreshPV", "RefreshAO"}, UNIVERSAL_COMMAND_3},
@@ -248,10 +273,7 @@ constexpr shapes::ReadRow kRefreshes[] = {
 HART_PACKAGE {
   package.load(hart::COMMON_LIBRARY);
   hart::shapes::define_item_pairs(package, kItems, kPolicy);
-  // The level/ullage read derives the units after its read.
-  package.define({
-      {"ReadLevelUllage", ReadLevelUllage},
-      {"ReadDetailedInfo", ReadDetailedInfo},
-  });
+  package.define({{"ReadLevelUllage", ReadLevelUllage}});
+  hart::shapes::define_step_methods(package, kHook);
   hart::shapes::define_reads(package, kRefreshes);
 }
