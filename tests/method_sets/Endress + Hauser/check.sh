@@ -14,4 +14,10 @@ same_as "$eh/PROMAG10/114501" "$eh/PROMAG10/114504"
 check "$eh/PROMASS40/115308" PROMASS40 96
 same_as "$eh/PROMASS40/115301" "$eh/PROMASS40/115308"
 same_as "$eh/PROMASS40/115309" "$eh/PROMASS40/115308"
+check "$eh/FMR25x/111E05" FMR25x 114
+same_as "$eh/FMR25x/111E01" "$eh/FMR25x/111E05"
+check "$eh/FMR2xx/110F04" FMR2xx 117
+same_as "$eh/FMR2xx/110F01" "$eh/FMR2xx/110F04"
+check "$eh/FMU4x/111104" FMU4x 124
+same_as "$eh/FMU4xx/111102" "$eh/FMU4x/111104"
 exit $status
