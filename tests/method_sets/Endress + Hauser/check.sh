@@ -1,0 +1,23 @@
+#!/bin/sh
+# Each package's table is exactly the library's methods together with the
+# methods its set file names (the package's own, replacements of library
+# methods included); the set file holds as many names as the package defines;
+# each alias gives its target's table.
+# Usage: check.sh HARTMETHODS
+set -eu
+tool=$1
+sets=$(dirname "$0")
+. "$sets/../lib.sh"
+eh="dd/built-in/Endress + Hauser"
+check "$eh/PROMAG10/114504" PROMAG10 84
+same_as "$eh/PROMAG10/114501" "$eh/PROMAG10/114504"
+check "$eh/PROMASS40/115308" PROMASS40 96
+same_as "$eh/PROMASS40/115301" "$eh/PROMASS40/115308"
+same_as "$eh/PROMASS40/115309" "$eh/PROMASS40/115308"
+check "$eh/FMR25x/111E05" FMR25x 114
+same_as "$eh/FMR25x/111E01" "$eh/FMR25x/111E05"
+check "$eh/FMR2xx/110F04" FMR2xx 117
+same_as "$eh/FMR2xx/110F01" "$eh/FMR2xx/110F04"
+check "$eh/FMU4x/111104" FMU4x 124
+same_as "$eh/FMU4xx/111102" "$eh/FMU4x/111104"
+exit $status
