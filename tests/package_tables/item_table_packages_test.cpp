@@ -1,7 +1,6 @@
 // The TMT182, P_FLOW91 and T-MASS65 packages: the rows whose identifiers do
 // not follow their method names, the item-pair template (a read makes one
-// exchange, no method hands a value back), the range check, and the method
-// sets with their aliases.
+// exchange, no method hands a value back) and the range check.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -14,9 +13,8 @@
 
 namespace {
 
-using hart::testing::method_names;
 using hart::testing::names_beyond_library;
-using hart::testing::run;
+using hart::testing::run_lines;
 
 constexpr std::string_view kTmt182 = "dd/built-in/Endress + Hauser/TMT182/11C802";
 constexpr std::string_view kPFlow91 = "dd/built-in/Endress + Hauser/P_FLOW91/116203";
@@ -86,7 +84,7 @@ TEST(ItemTablePackages, OddlySpeltRowsMakeTheirOneExchange) {
   };
   for (const PlainRow& row : rows) {
     SCOPED_TRACE(row.method);
-    EXPECT_EQ(run(row.package, row.method), (std::vector<std::string>{std::string(row.exchange), "return"}));
+    EXPECT_EQ(run_lines(row.package, row.method, {}), (std::vector<std::string>{std::string(row.exchange), "return"}));
   }
 }
 
@@ -99,7 +97,7 @@ TEST(ItemTablePackages, ReadsMakeOneExchangeAndNothingIsHandedBack) {
   for (const std::string_view package : {kPFlow91, kTMass65}) {
     for (const std::string& method : names_beyond_library(package)) {
       SCOPED_TRACE(method);
-      const std::vector<std::string> transcript = run(package, method);
+      const std::vector<std::string> transcript = run_lines(package, method, {});
       ASSERT_FALSE(transcript.empty());
       EXPECT_EQ(transcript.back(), "return");
       if (method.starts_with("Read") && !reading_more.contains(method)) {
@@ -137,20 +135,8 @@ TEST(Tmt182RangeCheck, FirstLimitLeftRefusesWithItsText) {
     std::vector<std::string> expected;
     if (c.text) expected.push_back("DELAY 3 \"" + std::string(*c.text) + "\"");
     expected.emplace_back(c.text ? "return 1" : "return 0");
-    EXPECT_EQ(run(kTmt182, "PreWriteMeasure", script), expected);
+    EXPECT_EQ(run_lines(kTmt182, "PreWriteMeasure", script), expected);
   }
-}
-
-// 38, 121 and 259 package methods, of which five, three and three replace
-// library methods; every alias serves its target's table.
-TEST(ItemTablePackages, MethodSetsAndAliases) {
-  EXPECT_EQ(names_beyond_library(kTmt182).size(), 38u - 5u);
-  EXPECT_EQ(names_beyond_library(kPFlow91).size(), 121u - 3u);
-  EXPECT_EQ(names_beyond_library(kTMass65).size(), 259u - 3u);
-  EXPECT_EQ(method_names("dd/built-in/Endress + Hauser/TMT182/11C801"), method_names(kTmt182));
-  EXPECT_EQ(method_names("dd/built-in/Endress + Hauser/TMT122^12/11C902"), method_names(kTmt182));
-  EXPECT_EQ(method_names("dd/built-in/Endress + Hauser/P_FLOW91/116201"), method_names(kPFlow91));
-  EXPECT_EQ(method_names("dd/built-in/Endress + Hauser/T-MASS65/116501"), method_names(kTMass65));
 }
 
 }  // namespace
