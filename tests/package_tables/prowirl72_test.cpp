@@ -150,9 +150,9 @@ TEST(Prowirl72PvUnit, MeasuringTypeChoosesReadAndCode) {
     read.push_back("return");
     EXPECT_EQ(run("ReadPVUnit", script), read);
 
-    const std::vector<std::string> write = {"_iassign VAR_VARIABLE_FLAG1 " + std::to_string(row.code),
+    const std::vector<std::string> written = {"_iassign VAR_VARIABLE_FLAG1 " + std::to_string(row.code),
                                             "send_command WRITE_PV_UNIT_175 -> 0x00", "return 0"};
-    EXPECT_EQ(run("WritePvUnit", script), write);
+    EXPECT_EQ(run("WritePvUnit", script), written);
   }
 }
 
