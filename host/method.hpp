@@ -42,7 +42,9 @@ P from_value(const Value& value) {
   } else {
     static_assert(std::is_same_v<P, Command> || std::is_same_v<P, Variable> || std::is_same_v<P, Identifier>,
                   "a method parameter is Int, Real, Command, Variable or Identifier");
-    if (const Identifier* identifier = std::get_if<Identifier>(&value)) return P{*identifier};
+    // Command and Variable convert from the identifier (their aggregate
+    // braces would not).
+    if (const Identifier* identifier = std::get_if<Identifier>(&value)) return *identifier;
     throw Error("a number was passed where an identifier is expected");
   }
 }

@@ -1,5 +1,7 @@
 #include "dd/shapes/confirmed_action.hpp"
 
+#include "dd/shapes/paced_send.hpp"
+
 namespace hart::shapes {
 
 bool confirm_all(Host& h, const Dialogs& dialogs) {
@@ -12,29 +14,41 @@ void assign_requests(Host& h, const Requests& requests) {
   for (const Request& request : requests) h._fassign(request.variable, request.decimal);
 }
 
+void copy_variable(Host& h, const VariableCopy& copy) {
+  if (!copy.destination.name.empty()) h._vassign(copy.destination, copy.source);
+}
+
 namespace {
 
-bool entered(Host& h, const ValueEntry& entry) {
-  return entry.prompt.empty() || h.GET_LOCAL_VAR_VALUE(entry.prompt, entry.variable) == UI_ACTION_OK;
+bool entered(Host& h, const ConfirmedAction& action) {
+  const ValueEntry& entry = action.entry;
+  if (entry.prompt.empty()) return true;
+  copy_variable(h, action.prefill);
+  return h.GET_LOCAL_VAR_VALUE(entry.prompt, entry.variable) == UI_ACTION_OK;
 }
 
 bool confirmed(Host& h, const ConfirmedAction& action) {
   if (!confirm_all(h, action.confirmations)) return false;
-  return action.by_list.question.empty() || h.SELECT_FROM_LIST(action.by_list.question, action.by_list.yes_no) == 0;
+  return action.by_list.question.empty() || confirmed_by_list(h, action.by_list);
 }
 
 }  // namespace
 
+bool confirmed_by_list(Host& h, const ListConfirmation& list) {
+  return h.SELECT_FROM_LIST(list.question, list.yes_no) == 0;
+}
+
 std::optional<Int> run_confirmed_action(Host& h, const ConfirmedAction& action) {
+  copy_variable(h, action.first);
   if (action.entry_place == EntryPlace::before_confirmation) {
-    if (!entered(h, action.entry) || !confirmed(h, action)) return std::nullopt;
+    if (!entered(h, action) || !confirmed(h, action)) return std::nullopt;
   } else {
-    if (!confirmed(h, action) || !entered(h, action.entry)) return std::nullopt;
+    if (!confirmed(h, action) || !entered(h, action)) return std::nullopt;
   }
   assign_requests(h, action.requests);
-  const Int result = h.send_command(action.command);
+  const Int result = send_through(h, action.send_method, action.command);
   if (action.place == ReReadPlace::before_message) run_re_reads(h, result, action.re_reads, action.when);
-  if (result != FAILURE_RESULT) h.DELAY(3, action.completion);
+  if (result != FAILURE_RESULT && !action.completion.empty()) h.DELAY(3, action.completion);
   if (action.place == ReReadPlace::after_message) run_re_reads(h, result, action.re_reads, action.when);
   return result;
 }

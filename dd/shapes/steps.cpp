@@ -21,13 +21,15 @@ void ReRead::run(Host& h) const {
         }
       return;
     }
+    case Kind::pause: h.sleep(pause_ms_); return;
   }
 }
 
 void refer_to_steps(Package& package, std::string_view method, const ReReadList& steps) {
   for (const ReRead& step : steps) {
     switch (step.kind()) {
-      case ReRead::Kind::command: break;
+      case ReRead::Kind::command:
+      case ReRead::Kind::pause: break;
       case ReRead::Kind::method: package.refers(method, step.name()); break;
       case ReRead::Kind::dispatch:
         for (const DispatchCase& row : step.dispatch()->cases) refer_to_steps(package, method, row.steps);
