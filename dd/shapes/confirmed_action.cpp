@@ -1,5 +1,7 @@
 #include "dd/shapes/confirmed_action.hpp"
 
+#include "dd/shapes/paced_send.hpp"
+
 namespace hart::shapes {
 
 bool confirm_all(Host& h, const Dialogs& dialogs) {
@@ -32,9 +34,9 @@ std::optional<Int> run_confirmed_action(Host& h, const ConfirmedAction& action) 
     if (!confirmed(h, action) || !entered(h, action.entry)) return std::nullopt;
   }
   assign_requests(h, action.requests);
-  const Int result = h.send_command(action.command);
+  const Int result = send_by(h, action.send_through, action.command);
   if (action.place == ReReadPlace::before_message) run_re_reads(h, result, action.re_reads, action.when);
-  if (result != FAILURE_RESULT) h.DELAY(3, action.completion);
+  if (result != FAILURE_RESULT && !action.completion.empty()) h.DELAY(3, action.completion);
   if (action.place == ReReadPlace::after_message) run_re_reads(h, result, action.re_reads, action.when);
   return result;
 }

@@ -69,7 +69,9 @@ struct ListConfirmation {
 
 // One confirmed action. `when` judges the re-reads by the send's result as a
 // writer's do; the completion message is shown for 3 seconds unless the send
-// gave the failure result.
+// gave the failure result (an empty completion: a silent action shows nothing).
+// The send is send_command, or the package method `send_through` called by name
+// with the command (a paced send).
 struct ConfirmedAction {
   std::string_view method;  // the procedure's global name
   Dialogs confirmations;    // may be empty: the send follows the call at once
@@ -82,6 +84,7 @@ struct ConfirmedAction {
   ValueEntry entry{};
   EntryPlace entry_place = EntryPlace::before_confirmation;
   ListConfirmation by_list{};  // asked after the ACKNOWLEDGE confirmations
+  std::string_view send_through{};  // empty: send_command
 };
 
 // Runs the action: the value entry and the confirmations (ACKNOWLEDGE texts,

@@ -1,5 +1,6 @@
 #include "dd/shapes/rows.hpp"
 
+#include "dd/shapes/paced_send.hpp"
 #include "dd/shapes/selector.hpp"
 
 namespace hart::shapes {
@@ -17,8 +18,11 @@ std::optional<Int> run_write(Host& h, const WriteRow& row) {
   if (!row.guard.empty() && result_is(h.call(row.guard), 1)) return std::nullopt;
   if (!row.selectors.empty()) set_selectors(h, row.selectors);
   if (!row.read_first.name.empty()) h.ReadCommand(row.read_first);
-  const Int result = h.send_command(row.command);
-  run_re_reads(h, result, row.re_reads, row.when);
+  const Int result = send_by(h, row.send_through, row.command);
+  if (re_reads_due(result, row.when)) {
+    if (row.pause_ms > 0) h.sleep(row.pause_ms);
+    run_steps(h, row.re_reads);
+  }
   return result;
 }
 

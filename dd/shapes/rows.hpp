@@ -82,7 +82,10 @@ enum class Hands {
 // result of 1 refuses, and nothing else happens), the selector codes, the read
 // first (ReadCommand of the block, whose reply keeps the value the user just
 // edited, so the write carries the block's other values as the device holds
-// them), the send (send_command), and the re-reads as `when` admits the result.
+// them), the send (send_command, or the package method `send_through` called
+// by name with the command: a paced send), and, as `when` admits the result,
+// a pause of `pause_ms` (a device that needs time before it reports the new
+// state) and the re-reads.
 struct WriteRow {
   std::string_view method;
   Command command;
@@ -92,6 +95,8 @@ struct WriteRow {
   Codes selectors{};
   Command read_first{};
   std::string_view guard{};
+  std::string_view send_through{};  // empty: send_command
+  Int pause_ms = 0;
 };
 
 // Runs the row's read.
