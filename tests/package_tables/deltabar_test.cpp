@@ -213,7 +213,8 @@ const PackageRules& deltabar_s() {
           {"WriteSimulationLevel", "send_command CMD_WRITE_SIMULATION_LEVEL_NO -> 0x00"},
           {"ReadSimulationFlow", "ReadCommand CMD_READ_SIMULATION_FLOW_NO -> 0x00"},
           {"WriteSimulationFlow", "send_command CMD_WRITE_SIMULATION_FLOW_NO -> 0x00"},
-          // The bolts material's write is named by the rule, as its read is.
+          // Methods that send nothing. (The bolts material's write follows
+          // the rule, as its read does, so it stands in no list.)
           {"ReadFlowMassType", ""},
           {"WriteFlowMassType", ""},
           {"ReadDigitsSet", ""},
