@@ -51,7 +51,7 @@ bool read_method(const std::vector<Field>& fields, Case& test, const std::string
   test.method = fields[1].text;
   for (std::size_t a = 2; a < fields.size(); ++a) {
     try {
-      test.args.emplace_back(parse_integer(fields[a]));
+      test.args.add(fields[a]);
     } catch (const std::invalid_argument& e) {
       throw ScriptError(where + "method argument " + e.what());
     }
@@ -210,7 +210,7 @@ std::vector<std::string> run_case(const Case& test, const Loader& loader) {
   std::ostringstream out;
   MemoryConfigStore configs;
   try {
-    run_method(loader, test.package, test.method, test.args, test.script, configs, RunSetup{Transcript(&out)});
+    run_method(loader, test.package, test.method, test.args.values(), test.script, configs, RunSetup{Transcript(&out)});
   } catch (const std::exception& e) {
     out << "error: " << replace_all(e.what(), loader.runtime_dir().string(), "RUNTIME_DIR") << '\n';
   }

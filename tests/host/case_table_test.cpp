@@ -41,7 +41,7 @@ TEST(CaseTable, EveryCaseTakesTheTablesPackageAndItsOwnLines) {
   ASSERT_EQ(cases.size(), 2u);
   EXPECT_EQ(cases[0].package, "dd/system/COMMON");
   EXPECT_EQ(cases[0].method, "WriteDamp");
-  EXPECT_TRUE(cases[0].args.empty());
+  EXPECT_TRUE(cases[0].args.values().empty());
   EXPECT_EQ(cases[0].line, 4);
   // The comment of the next case and the blank line before it are no transcript.
   EXPECT_EQ(cases[0].expected, (std::vector<std::string>{"send_command COMMON_COMMAND_34 -> 0x00", "return"}));
@@ -49,7 +49,7 @@ TEST(CaseTable, EveryCaseTakesTheTablesPackageAndItsOwnLines) {
   EXPECT_TRUE(cases[0].script.answers.empty());
 
   EXPECT_EQ(cases[1].method, "SaveConfig");
-  EXPECT_EQ(cases[1].args, (std::vector<Value>{Int{1}}));
+  EXPECT_EQ(std::vector<Value>(cases[1].args.values().begin(), cases[1].args.values().end()), (std::vector<Value>{Int{1}}));
   EXPECT_EQ(cases[1].line, 10);
   EXPECT_EQ(cases[1].expected_first_line, 14);
   ASSERT_EQ(cases[1].script.answers.size(), 1u);
@@ -71,7 +71,7 @@ TEST(CaseTable, WrongLinesNameFileLineAndWhat) {
        "bad.case:2: a case table names each method on its case line"},
       {"package FD0101\nok\ncase SelfTest\n---\n", "bad.case:2: a case table holds run script lines only in its cases"},
       {"package FD0101\ncase\n---\n", "bad.case:2: usage: case METHOD [ARG ...]"},
-      {"package FD0101\ncase SelfTest 1x\n---\n", "bad.case:2: method argument \"1x\" is no integer"},
+      {"package FD0101\ncase SelfTest 1x\n---\n", "bad.case:2: method argument \"1x\" is no method argument: an integer (12, -3, 0x1F), a real (4.0, 1e-3) or an identifier name (PRIVATE_COMMAND_181)"},
       {"package FD0101\ncase SelfTest\n---\nreturn\ncase SelfTest\nreturn\n",
        "bad.case:5: no line --- before the case's expected transcript"},
       {"package FD0101\ncase SelfTest\nruntime tests\n---\n",
