@@ -42,4 +42,8 @@ check "$eh/FMR2xx/110F04" FMR2xx 117
 same_as "$eh/FMR2xx/110F01" "$eh/FMR2xx/110F04"
 check "$eh/FMU4x/111104" FMU4x 124
 same_as "$eh/FMU4xx/111102" "$eh/FMU4x/111104"
+check "$eh/PROMAG50/114109" PROMAG50 69
+same_as "$eh/PROMAG50/114101" "$eh/PROMAG50/114109"
+check "$eh/PROMASS80/115009" PROMASS80 216
+same_as "$eh/PROMASS80/115001" "$eh/PROMASS80/115009"
 exit $status
