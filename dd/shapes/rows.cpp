@@ -43,6 +43,7 @@ void define_write(Package& package, const WriteRow& row) {
   else
     package.define(row.method, [row](Host& h) { run_write(h, row); });
   if (!row.guard.empty()) package.refers(row.method, row.guard);
+  if (!row.writer.empty()) package.refers(row.method, row.writer);
   if (!row.selectors.empty()) package.refers(row.method, kSetVarFlag);
   refer_to_steps(package, row.method, row.re_reads);
 }
