@@ -60,7 +60,7 @@ Case parse_case(std::string_view text, std::string name) {
       test.method = f[1].text;
       for (std::size_t a = 2; a < f.size(); ++a) {
         try {
-          test.args.emplace_back(parse_integer(f[a]));
+          test.args.add(f[a]);
         } catch (const std::invalid_argument& e) {
           throw ScriptError(where(i) + "method argument " + e.what());
         }
@@ -88,7 +88,7 @@ std::vector<std::string> run_case(const Case& test, const Loader& loader) {
   std::ostringstream out;
   MemoryConfigStore configs;
   try {
-    run_method(loader, test.package, test.method, test.args, test.script, configs, RunSetup{Transcript(&out)});
+    run_method(loader, test.package, test.method, test.args.values(), test.script, configs, RunSetup{Transcript(&out)});
   } catch (const std::exception& e) {
     out << "error: " << replace_all(e.what(), loader.runtime_dir().string(), "RUNTIME_DIR") << '\n';
   }

@@ -15,7 +15,7 @@ namespace hart::sim {
 struct Case {
   std::string package;
   std::string method;
-  std::vector<Value> args;
+  MethodArguments args;
   bool test_runtime = false;  // `runtime tests`: the tree of test-only packages
   Script script;
   std::vector<std::string> expected;

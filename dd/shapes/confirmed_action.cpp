@@ -11,7 +11,12 @@ bool confirm_all(Host& h, const Dialogs& dialogs) {
 }
 
 void assign_requests(Host& h, const Requests& requests) {
-  for (const Request& request : requests) h._fassign(request.variable, request.decimal);
+  for (const Request& request : requests) {
+    if (request.assign == Assign::integer)
+      h._iassign(request.variable, request.decimal);
+    else
+      h._fassign(request.variable, request.decimal);
+  }
 }
 
 void copy_variable(Host& h, const VariableCopy& copy) {
@@ -45,10 +50,12 @@ std::optional<Int> run_confirmed_action(Host& h, const ConfirmedAction& action) 
   } else {
     if (!confirmed(h, action) || !entered(h, action)) return std::nullopt;
   }
+  if (action.check != nullptr && !action.check(h)) return std::nullopt;
   assign_requests(h, action.requests);
   const Int result = send_through(h, action.send_method, action.command);
   if (action.place == ReReadPlace::before_message) run_re_reads(h, result, action.re_reads, action.when);
   if (result != FAILURE_RESULT && !action.completion.empty()) h.DELAY(3, action.completion);
+  if (result == FAILURE_RESULT && !action.failure.empty()) h.DELAY(3, action.failure);
   if (action.place == ReReadPlace::after_message) run_re_reads(h, result, action.re_reads, action.when);
   return result;
 }
@@ -56,6 +63,7 @@ std::optional<Int> run_confirmed_action(Host& h, const ConfirmedAction& action) 
 void define_confirmed_actions(Package& package, std::span<const ConfirmedAction> actions) {
   for (const ConfirmedAction& row : actions) {
     package.define(row.method, [&row](Host& h) { run_confirmed_action(h, row); });
+    if (!row.send_method.empty()) package.refers(row.method, row.send_method);
     refer_to_steps(package, row.method, row.re_reads);
   }
 }

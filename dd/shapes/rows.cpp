@@ -45,6 +45,7 @@ void define_write(Package& package, const WriteRow& row) {
   if (!row.guard.empty()) package.refers(row.method, row.guard);
   if (!row.writer.empty()) package.refers(row.method, row.writer);
   if (!row.selectors.empty()) package.refers(row.method, kSetVarFlag);
+  if (!row.send_method.empty()) package.refers(row.method, row.send_method);
   refer_to_steps(package, row.method, row.re_reads);
 }
 
