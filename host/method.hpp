@@ -42,7 +42,9 @@ P from_value(const Value& value) {
   } else {
     static_assert(std::is_same_v<P, Command> || std::is_same_v<P, Variable> || std::is_same_v<P, Identifier>,
                   "a method parameter is Int, Real, Command, Variable or Identifier");
-    if (const Identifier* identifier = std::get_if<Identifier>(&value)) return P{*identifier};
+    // Command and Variable convert from the identifier (their aggregate
+    // braces would not).
+    if (const Identifier* identifier = std::get_if<Identifier>(&value)) return *identifier;
     throw Error("a number was passed where an identifier is expected");
   }
 }
@@ -117,6 +119,13 @@ class Package {
   // Enters a method under its global name, replacing what stood there.
   virtual void define(std::string_view name, Method method) = 0;
   virtual void constant(std::string_view name, Value value) = 0;
+  // Tells the host that `method`, defined from a row, calls `name` by name when
+  // it runs (a re-read, a forward, a guard, a step). A host may check, once the
+  // package is loaded, that every such name is defined; the default ignores it.
+  virtual void refers(std::string_view method, std::string_view name) {
+    (void)method;
+    (void)name;
+  }
 
   void define(std::initializer_list<Definition> rows) {
     for (const Definition& row : rows) define(row.name, row.method);

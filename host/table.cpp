@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace hart {
 
@@ -35,19 +36,31 @@ std::vector<std::string> MethodTable::method_names() const {
 namespace {
 
 // Loads nested this deep are taken for a package that loads itself.
-constexpr int kMaxLoadDepth = 16;
+constexpr std::size_t kMaxLoadDepth = 16;
 
 using PackageMain = void (*)(Package&);
 
+// What the loud check gathers while a package loads.
+struct RowCheck {
+  struct Reference {
+    std::string package;
+    std::string method;
+    std::string name;
+  };
+  std::vector<Reference> references;
+  std::vector<std::string> faults;
+};
+
 class TableBuilder final : public Package {
  public:
-  TableBuilder(const Loader& loader, MethodTable& table) : loader_(loader), table_(table) {}
+  TableBuilder(const Loader& loader, MethodTable& table, RowCheck* check = nullptr)
+      : loader_(loader), table_(table), check_(check) {}
 
   void load(std::string_view path) override {
     auto failure = [&](std::string_view why) {
       return Error("load of \"" + std::string(path) + "\": " + std::string(why));
     };
-    if (depth_ >= kMaxLoadDepth) throw failure("packages load each other in a cycle");
+    if (files_.size() >= kMaxLoadDepth) throw failure("packages load each other in a cycle");
     std::filesystem::path file = loader_.module_file(path);
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) throw failure("no package file " + file.string());
@@ -57,17 +70,31 @@ class TableBuilder final : public Package {
     if (!handle) throw failure(dlerror());
     auto main = reinterpret_cast<PackageMain>(dlsym(handle, "hart_package"));
     if (!main) throw failure(file.string() + " is not a package module");
-    ++depth_;
+    files_.push_back({std::string(path), {}});
     main(*this);
-    --depth_;
+    files_.pop_back();
   }
-  void define(std::string_view name, Method method) override { table_.define(name, std::move(method)); }
+  void define(std::string_view name, Method method) override {
+    if (check_ && !files_.back().defined.insert(std::string(name)).second)
+      check_->faults.push_back(files_.back().path + ": two rows define " + std::string(name));
+    table_.define(name, std::move(method));
+  }
   void constant(std::string_view name, Value value) override { table_.constant(name, value); }
+  void refers(std::string_view method, std::string_view name) override {
+    if (check_) check_->references.push_back({files_.back().path, std::string(method), std::string(name)});
+  }
 
  private:
+  // A package file whose statements run, with the methods it defined so far.
+  struct File {
+    std::string path;
+    std::unordered_set<std::string> defined;
+  };
+
   const Loader& loader_;
   MethodTable& table_;
-  int depth_ = 0;
+  RowCheck* check_;
+  std::vector<File> files_;
 };
 
 }  // namespace
@@ -94,6 +121,18 @@ MethodTable Loader::load(std::string_view path) const {
   TableBuilder builder(*this, table);
   builder.load(path);
   return table;
+}
+
+std::vector<std::string> Loader::check_rows(std::string_view path) const {
+  MethodTable table;
+  RowCheck check;
+  TableBuilder builder(*this, table, &check);
+  builder.load(path);
+  for (const RowCheck::Reference& reference : check.references)
+    if (!table.method(reference.name))
+      check.faults.push_back(reference.package + ": row " + reference.method + " refers to " + reference.name +
+                             ", which the table does not define");
+  return check.faults;
 }
 
 std::vector<std::string> Loader::packages() const {

@@ -45,6 +45,14 @@ class Loader {
   // is returned.
   MethodTable load(std::string_view path) const;
 
+  // The loud check of a package's rows: loads the package at `path` as load()
+  // does and gives one line per fault, none when the rows are sound. A fault
+  // is a name that a row refers to (Package::refers: a re-read, forward, guard
+  // or step method) and that the finished table does not define as a method,
+  // or a method that one package file defines twice. Each line names the
+  // package file, the row's method and the name. Throws as load() does.
+  std::vector<std::string> check_rows(std::string_view path) const;
+
   // The module file that serves a package path; throws Error on a refused path
   // (not under "/dd/", or with an empty, "." or ".." component).
   std::filesystem::path module_file(std::string_view path) const;

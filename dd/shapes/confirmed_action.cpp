@@ -14,27 +14,39 @@ void assign_requests(Host& h, const Requests& requests) {
   for (const Request& request : requests) h._fassign(request.variable, request.decimal);
 }
 
+void copy_variable(Host& h, const VariableCopy& copy) {
+  if (!copy.destination.name.empty()) h._vassign(copy.destination, copy.source);
+}
+
 namespace {
 
-bool entered(Host& h, const ValueEntry& entry) {
-  return entry.prompt.empty() || h.GET_LOCAL_VAR_VALUE(entry.prompt, entry.variable) == UI_ACTION_OK;
+bool entered(Host& h, const ConfirmedAction& action) {
+  const ValueEntry& entry = action.entry;
+  if (entry.prompt.empty()) return true;
+  copy_variable(h, action.prefill);
+  return h.GET_LOCAL_VAR_VALUE(entry.prompt, entry.variable) == UI_ACTION_OK;
 }
 
 bool confirmed(Host& h, const ConfirmedAction& action) {
   if (!confirm_all(h, action.confirmations)) return false;
-  return action.by_list.question.empty() || h.SELECT_FROM_LIST(action.by_list.question, action.by_list.yes_no) == 0;
+  return action.by_list.question.empty() || confirmed_by_list(h, action.by_list);
 }
 
 }  // namespace
 
+bool confirmed_by_list(Host& h, const ListConfirmation& list) {
+  return h.SELECT_FROM_LIST(list.question, list.yes_no) == 0;
+}
+
 std::optional<Int> run_confirmed_action(Host& h, const ConfirmedAction& action) {
+  copy_variable(h, action.first);
   if (action.entry_place == EntryPlace::before_confirmation) {
-    if (!entered(h, action.entry) || !confirmed(h, action)) return std::nullopt;
+    if (!entered(h, action) || !confirmed(h, action)) return std::nullopt;
   } else {
-    if (!confirmed(h, action) || !entered(h, action.entry)) return std::nullopt;
+    if (!confirmed(h, action) || !entered(h, action)) return std::nullopt;
   }
   assign_requests(h, action.requests);
-  const Int result = send_by(h, action.send_through, action.command);
+  const Int result = send_through(h, action.send_method, action.command);
   if (action.place == ReReadPlace::before_message) run_re_reads(h, result, action.re_reads, action.when);
   if (result != FAILURE_RESULT && !action.completion.empty()) h.DELAY(3, action.completion);
   if (action.place == ReReadPlace::after_message) run_re_reads(h, result, action.re_reads, action.when);
@@ -42,14 +54,23 @@ std::optional<Int> run_confirmed_action(Host& h, const ConfirmedAction& action) 
 }
 
 void define_confirmed_actions(Package& package, std::span<const ConfirmedAction> actions) {
-  for (const ConfirmedAction& row : actions)
+  for (const ConfirmedAction& row : actions) {
     package.define(row.method, [&row](Host& h) { run_confirmed_action(h, row); });
+    refer_to_steps(package, row.method, row.re_reads);
+  }
 }
 
 std::optional<Int> run_action_choice(Host& h, const ActionChoice& choice) {
   const Int index = h.SELECT_FROM_LIST(choice.title, choice.options);
   if (index < 0 || index >= static_cast<Int>(choice.actions.size())) return std::nullopt;
   return run_confirmed_action(h, choice.actions[static_cast<std::size_t>(index)]);
+}
+
+void define_action_choices(Package& package, std::span<const ActionChoice> choices) {
+  for (const ActionChoice& choice : choices) {
+    package.define(choice.method, [&choice](Host& h) { run_action_choice(h, choice); });
+    for (const ConfirmedAction& action : choice.actions) refer_to_steps(package, choice.method, action.re_reads);
+  }
 }
 
 }  // namespace hart::shapes

@@ -67,15 +67,30 @@ struct ListConfirmation {
   std::string_view yes_no;
 };
 
+// SELECT_FROM_LIST(question, yes_no); true only on answer 0 (yes).
+bool confirmed_by_list(Host& h, const ListConfirmation& list);
+
+// A copy of one store value into another (_vassign), with no exchange; an
+// empty destination copies nothing. The copy stays when the user backs out
+// afterwards.
+struct VariableCopy {
+  Variable destination;
+  Variable source;
+};
+void copy_variable(Host& h, const VariableCopy& copy);
+
 // One confirmed action. `when` judges the re-reads by the send's result as a
 // writer's do; the completion message is shown for 3 seconds unless the send
-// gave the failure result (an empty completion: a silent action shows nothing).
-// The send is send_command, or the package method `send_through` called by name
-// with the command (a paced send).
+// gave the failure result (an empty completion: no message on any path).
+// `first` is copied before any dialog (a trim takes the PV unit as its unit);
+// `prefill` just before the value entry's prompt, so that the prompt starts
+// from that value (a trim starts from the device's last calibration point).
+// The send goes through the package's paced-send method when `send_method`
+// names one (dd/shapes/paced_send.hpp).
 struct ConfirmedAction {
   std::string_view method;  // the procedure's global name
-  Dialogs confirmations;    // may be empty: the send follows the call at once
-  Requests requests;
+  Dialogs confirmations{};  // may be empty: the send follows the call at once
+  Requests requests{};
   Command command;          // sent once with send_command
   std::string_view completion;
   ReReadList re_reads{};
@@ -84,13 +99,16 @@ struct ConfirmedAction {
   ValueEntry entry{};
   EntryPlace entry_place = EntryPlace::before_confirmation;
   ListConfirmation by_list{};  // asked after the ACKNOWLEDGE confirmations
-  std::string_view send_through{};  // empty: send_command
+  VariableCopy first{};
+  VariableCopy prefill{};
+  std::string_view send_method{};
 };
 
-// Runs the action: the value entry and the confirmations (ACKNOWLEDGE texts,
-// then the list) in the row's order, requests, send, re-reads and message as
-// the row says. Returns the send's result, or nothing when the user backed out
-// (then nothing was assigned or sent).
+// Runs the action: the first copy, the value entry (with its prefill) and the
+// confirmations (ACKNOWLEDGE texts, then the list) in the row's order,
+// requests, send, re-reads and message as the row says. Returns the send's
+// result, or nothing when the user backed out (then no request was assigned
+// and nothing was sent; the copies made so far stay).
 std::optional<Int> run_confirmed_action(Host& h, const ConfirmedAction& action);
 
 // Defines every row as a procedure that returns nothing.
@@ -107,5 +125,8 @@ struct ActionChoice {
 };
 // The chosen action's send result, or nothing when none was sent.
 std::optional<Int> run_action_choice(Host& h, const ActionChoice& choice);
+
+// Defines every choice as a procedure that returns nothing.
+void define_action_choices(Package& package, std::span<const ActionChoice> choices);
 
 }  // namespace hart::shapes

@@ -1,10 +1,14 @@
 #include "dd/shapes/loop_current.hpp"
 
+#include "dd/shapes/paced_send.hpp"
+
 namespace hart::shapes {
 
-void exit_fixed_current(Host& h) {
+void exit_fixed_current(Host& h) { exit_fixed_current(h, {}); }
+
+void exit_fixed_current(Host& h, std::string_view send_method) {
   h._fassign(VAR_AO_LOOP, "0.00");
-  h.send_command(COMMON_COMMAND_40);
+  send_through(h, send_method, COMMON_COMMAND_40);
 }
 
 Answer ask_yes_no(Host& h, std::string_view question, std::string_view options) {
@@ -14,16 +18,16 @@ Answer ask_yes_no(Host& h, std::string_view question, std::string_view options) 
   return Answer::no;
 }
 
-Int fix_output(Host& h, const FixedOutput& output, std::string_view level) {
+Int fix_output(Host& h, const FixedOutput& output, std::string_view level, std::string_view send_method) {
   assign_requests(h, output.setup);
   h._fassign(output.value, level);
-  return h.send_command(output.fix);
+  return send_through(h, send_method, output.fix);
 }
 
-TrimEnd trim_until_confirmed(Host& h, Variable reading, const TrimCycle& cycle) {
+TrimEnd trim_until_confirmed(Host& h, Variable reading, const TrimCycle& cycle, std::string_view send_method) {
   for (;;) {
     if (h.GET_LOCAL_VAR_VALUE(cycle.prompt, reading) != UI_ACTION_OK) return TrimEnd::backed_out;
-    if (h.send_command(cycle.trim) == FAILURE_RESULT) return TrimEnd::failed;
+    if (send_through(h, send_method, cycle.trim) == FAILURE_RESULT) return TrimEnd::failed;
     switch (ask_yes_no(h, cycle.question, cycle.yes_no)) {
       case Answer::yes: return TrimEnd::confirmed;
       case Answer::cancelled: return TrimEnd::backed_out;
@@ -58,14 +62,14 @@ void run_adjustment(Host& h, const Adjustment& adjustment) {
 void run_scaled_trim(Host& h, const ScaledTrim& trim) {
   if (h.ACKNOWLEDGE(trim.ammeter_notice) != UI_ACTION_OK) return;
   if (h.ACKNOWLEDGE(trim.notice_4mA) != UI_ACTION_OK) return;
-  fix_output(h, trim.output, kLevel4mA);
-  trim_until_confirmed(h, trim.output.value, trim.cycle_4mA);
+  fix_output(h, trim.output, kLevel4mA, trim.send_method);
+  trim_until_confirmed(h, trim.output.value, trim.cycle_4mA, trim.send_method);
   if (h.ACKNOWLEDGE(trim.notice_20mA) != UI_ACTION_OK) {
     trim.leave(h);
     return;
   }
-  fix_output(h, trim.output, kLevel20mA);
-  trim_until_confirmed(h, trim.output.value, trim.cycle_20mA);
+  fix_output(h, trim.output, kLevel20mA, trim.send_method);
+  trim_until_confirmed(h, trim.output.value, trim.cycle_20mA, trim.send_method);
   h.DELAY(3, trim.closing);
   trim.leave(h);
 }

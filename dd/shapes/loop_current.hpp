@@ -20,8 +20,10 @@ inline constexpr std::string_view kLevel4mA = "4.00";
 inline constexpr std::string_view kLevel20mA = "20.00";
 
 // Returns the loop current to normal: "0.00" into VAR_AO_LOOP, then
-// common-practice command 40; its result is not tested.
+// common-practice command 40; its result is not tested. The second form sends
+// through the package's paced-send method (dd/shapes/paced_send.hpp).
 void exit_fixed_current(Host& h);
+void exit_fixed_current(Host& h, std::string_view send_method);
 
 // The answer to a yes/no list whose options put yes first ("是Yes;否No",
 // "是;否"): index 0 is yes, -1 is cancel, any other index counts as no.
@@ -40,8 +42,9 @@ struct FixedOutput {
 inline constexpr FixedOutput kLoopCurrent{VAR_AO_LOOP, COMMON_COMMAND_40};
 
 // Assigns the setup requests, then `level` into the output's value, and sends
-// the fixing command; returns its result.
-Int fix_output(Host& h, const FixedOutput& output, std::string_view level);
+// the fixing command (through `send_method` when it names one); returns its
+// result.
+Int fix_output(Host& h, const FixedOutput& output, std::string_view level, std::string_view send_method = {});
 
 // One trim cycle, repeated until the user confirms the output: the prompt for
 // the ammeter reading (GET_LOCAL_VAR_VALUE into the output's value), the trim
@@ -60,8 +63,10 @@ enum class TrimEnd {
   failed,      // the trim command gave the failure result
 };
 
-// Runs the cycle until it ends: prompt, trim send, question; "no" repeats.
-TrimEnd trim_until_confirmed(Host& h, Variable reading, const TrimCycle& cycle);
+// Runs the cycle until it ends: prompt, trim send (through `send_method` when
+// it names one), question; "no" repeats.
+TrimEnd trim_until_confirmed(Host& h, Variable reading, const TrimCycle& cycle,
+                             std::string_view send_method = {});
 
 // A D/A trim step: notices (all must be confirmed), fix the output at the
 // level, then the trim cycle.
@@ -100,7 +105,9 @@ void run_adjustment(Host& h, const Adjustment& adjustment);
 // not tested, and a 4 mA cycle that ends in any way goes on to 20 mA. Backing
 // out of a notice before anything was sent returns at once; backing out of
 // the 20 mA notice performs the exit and returns without the closing message;
-// every other path ends with the closing message, then the exit.
+// every other path ends with the closing message, then the exit. The fixing
+// and trim sends go through the package's paced-send method when
+// `send_method` names one; the exit is `leave`'s own.
 struct ScaledTrim {
   std::string_view ammeter_notice;
   std::string_view notice_4mA;
@@ -110,6 +117,7 @@ struct ScaledTrim {
   std::string_view closing;
   FixedOutput output = kLoopCurrent;
   void (*leave)(Host&) = exit_fixed_current;
+  std::string_view send_method{};
 };
 void run_scaled_trim(Host& h, const ScaledTrim& trim);
 

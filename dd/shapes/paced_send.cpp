@@ -9,9 +9,9 @@ Int paced_send(Host& h, Command command, Int before_ms, Int after_ms) {
   return result;
 }
 
-Int send_by(Host& h, std::string_view through, Command command) {
-  if (through.empty()) return h.send_command(command);
-  return int_result(h.call(through, {Value{Identifier{command}}}), through);
+Int send_through(Host& h, std::string_view send_method, Command command) {
+  if (send_method.empty()) return h.send_command(command);
+  return int_result(h.call(send_method, {Value{command}}), send_method);
 }
 
 }  // namespace hart::shapes

@@ -12,10 +12,9 @@ namespace hart::shapes {
 // then sleep(after) whatever the result; returns the send's result.
 Int paced_send(Host& h, Command command, Int before_ms, Int after_ms);
 
-// A send made through the package method `through` (called by name with the
-// command, so the package's paced send runs), or with send_command when
-// `through` is empty; returns the send's result. The run stops with Error when
-// the method hands back no number.
-Int send_by(Host& h, std::string_view through, Command command);
+// The send of a shape's row: send_command itself when `send_method` is empty,
+// else the package's paced-send method of that name, called with the command;
+// returns the send's result (a method that hands back none stops the run).
+Int send_through(Host& h, std::string_view send_method, Command command);
 
 }  // namespace hart::shapes

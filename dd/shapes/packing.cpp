@@ -55,4 +55,37 @@ void reset_edited(Host& h, std::span<const Field> fields) {
   for (const Field& field : fields) h.update_var_state(field.variable, STATE_EDITED, 0);
 }
 
+void split(Host& h, std::span<const PackedVariable> variables) {
+  for (const PackedVariable& variable : variables) split_fields(h, variable.packed, variable.fields);
+}
+
+void pack(Host& h, std::span<const PackedVariable> variables) {
+  for (const PackedVariable& variable : variables)
+    pack_fields(h, variable.packed, variable.fields, variable.packing);
+}
+
+void reset_edited(Host& h, std::span<const PackedVariable> variables) {
+  for (const PackedVariable& variable : variables) reset_edited(h, variable.fields);
+}
+
+void define_packed_readers(Package& package, std::span<const PackedReader> readers) {
+  for (const PackedReader& reader : readers)
+    package.define(reader.method, [&reader](Host& h) {
+      h.ReadCommand(reader.read);
+      split(h, {reader.variables.begin(), reader.variables.end()});
+    });
+}
+
+void define_field_writers(Package& package, std::span<const FieldWriters> writers) {
+  for (const FieldWriters& row : writers)
+    for (const Field& field : row.variable.fields) {
+      if (field.writer.empty()) continue;
+      if (row.back == Hands::send_result)
+        package.define(field.writer,
+                       [&row, &field](Host& h) { return write_field(h, row.variable.packed, field, row.write); });
+      else
+        package.define(field.writer, [&row, &field](Host& h) { write_field(h, row.variable.packed, field, row.write); });
+    }
+}
+
 }  // namespace hart::shapes

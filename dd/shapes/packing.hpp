@@ -11,8 +11,26 @@
 //   };
 //   shapes::split_fields(h, VAR_DISPLAY_MASK, kDisplayFlags);
 //   shapes::pack_fields(h, VAR_DISPLAY_MASK, kDisplayFlags, shapes::Packing::keep);
+//
+// A package whose packed variables are read by packed readers and written one
+// field per writer declares them as tables (static storage: the defined
+// methods refer to them):
+//
+//   constexpr shapes::Field k5DFields[] = {
+//       // variable          bits   placement  writer
+//       {VAR_ACTUATOR_STYLE, 0, 1,  {},        "WriteActuatorStyle"},
+//       {VAR_VALVE_STYLE,    3, 3,  {},        "WriteValveStyle"},
+//   };
+//   constexpr shapes::PackedVariable k5DBits{VAR_5D_BITS, k5DFields};
+//   constexpr shapes::PackedReader kPackedReaders[] = {{"Read5DBits", COMMAND_129_43_5D, {k5DBits}}};
+//   constexpr shapes::FieldWriters kFieldWriters[] = {{k5DBits, COMMAND_130_5D}};
+//   shapes::define_packed_readers(package, kPackedReaders);
+//   shapes::define_field_writers(package, kFieldWriters);
 #include <span>
+#include <string_view>
 
+#include "dd/shapes/fixed_list.hpp"
+#include "dd/shapes/rows.hpp"
 #include "host/method.hpp"
 
 namespace hart::shapes {
@@ -30,6 +48,7 @@ struct Field {
   Int low;
   Int high;
   Placement placement = Placement::shifted;
+  std::string_view writer{};  // the method that writes this field alone, if any
 };
 
 // Splits the packed variable into one field: set_bitvalue(field, packed, low,
@@ -70,5 +89,37 @@ Int pack_fields(Host& h, Variable packed, std::span<const Field> fields, Packing
 
 // The edited-state reset of each field variable, in the order given.
 void reset_edited(Host& h, std::span<const Field> fields);
+
+// A packed variable and its fields in ascending bit order; `packing` is how a
+// writer that packs all its fields at once builds the value.
+struct PackedVariable {
+  Variable packed;
+  std::span<const Field> fields;
+  Packing packing = Packing::keep;
+};
+
+// split_fields, pack_fields and reset_edited of each packed variable in turn.
+void split(Host& h, std::span<const PackedVariable> variables);
+void pack(Host& h, std::span<const PackedVariable> variables);
+void reset_edited(Host& h, std::span<const PackedVariable> variables);
+
+// A packed reader: ReadCommand(read), result not tested, then the split of
+// each packed variable in the order given, on whatever the store then holds.
+struct PackedReader {
+  std::string_view method;
+  Command read;
+  FixedList<PackedVariable, 6> variables;
+};
+void define_packed_readers(Package& package, std::span<const PackedReader> readers);
+
+// One writer per field: each field of `variable` that names a writer gets a
+// method that runs write_field with `write` (read-modify-write of that field
+// alone) and hands back the send's result or nothing, as `back` says.
+struct FieldWriters {
+  PackedVariable variable;
+  Command write;
+  Hands back = Hands::nothing;
+};
+void define_field_writers(Package& package, std::span<const FieldWriters> writers);
 
 }  // namespace hart::shapes

@@ -16,6 +16,7 @@
 //       {"WriteLanguage",   WRITE_LANGUAGE,     {}, ReReads::never, Hands::send_result, {0x066401}},
 //       {.method = "WriteFD", .command = PRIVATE_COMMAND_189, .read_first = PRIVATE_COMMAND_188},
 //       {.method = "WriteTag", .command = COMMAND_130_0E, .guard = "IsWriteProtection"},
+//       {.method = "WriteRatedTravel", .guard = "IsWriteProtection", .writer = "Write0001"},
 //   };
 //   shapes::define_reads(package, kReads);
 //   shapes::define_writes(package, kWrites);
@@ -82,10 +83,13 @@ enum class Hands {
 // result of 1 refuses, and nothing else happens), the selector codes, the read
 // first (ReadCommand of the block, whose reply keeps the value the user just
 // edited, so the write carries the block's other values as the device holds
-// them), the send (send_command, or the package method `send_through` called
-// by name with the command: a paced send), and, as `when` admits the result,
-// a pause of `pause_ms` (a device that needs time before it reports the new
-// state) and the re-reads.
+// them), the send (send_command, or the package's paced-send method named by
+// `send_method`, dd/shapes/paced_send.hpp), the re-reads as `when` admits the
+// result, and last the row's own step `then`, whatever the send gave (a shadow
+// copy that follows the values just sent, a redraw).
+// A row with a writer calls that method by name in place of the send (a
+// block or packed writer that tests its own send); its integer result counts
+// as the send's, and no result counts as 0.
 struct WriteRow {
   std::string_view method;
   Command command;
@@ -95,8 +99,9 @@ struct WriteRow {
   Codes selectors{};
   Command read_first{};
   std::string_view guard{};
-  std::string_view send_through{};  // empty: send_command
-  Int pause_ms = 0;
+  std::string_view writer{};
+  void (*then)(Host&) = nullptr;
+  std::string_view send_method{};
 };
 
 // Runs the row's read.
@@ -107,23 +112,43 @@ std::optional<Int> run_write(Host& h, const WriteRow& row);
 void define_reads(Package& package, std::span<const ReadRow> rows);
 void define_writes(Package& package, std::span<const WriteRow> rows);
 
-// An item command pair: the item's read method reads `<item>_R`, its write
-// method sends `<item>_W`, then the item's re-reads. A read-only item has no
-// write method; an item written only has no read method.
-struct ItemPair {
-  std::string_view read_method;  // empty: no read method
-  Command read;
-  std::string_view write_method;  // empty: no write method
-  Command write;
-  ReReadList re_reads{};
-};
-
 // The write policy that a package's (or a table's) item pairs share.
 struct ItemPolicy {
   ReReads when = ReReads::always;
   Hands back = Hands::nothing;
 };
 
+// An item command pair: the item's read method reads `<item>_R`, its write
+// method sends `<item>_W`, then the item's re-reads. A read-only item has no
+// write method; an item written only has no read method. A row with a policy
+// of its own writes by it instead of the table's.
+struct ItemPair {
+  std::string_view read_method;  // empty: no read method
+  Command read;
+  std::string_view write_method;  // empty: no write method
+  Command write;
+  ReReadList re_reads{};
+  std::optional<ItemPolicy> policy{};
+};
+
 void define_item_pairs(Package& package, std::span<const ItemPair> items, ItemPolicy policy);
+
+// Defines only the methods named in `methods` (read or write methods of
+// `items`), each as define_item_pairs defines it: a package that shares some
+// methods of another model's table takes them from that table's rows.
+void define_item_methods(Package& package, std::span<const ItemPair> items, ItemPolicy policy,
+                         std::span<const std::string_view> methods);
+
+// True when every name in `methods` is a read or write method of `items`
+// (for a static_assert beside a define_item_methods call).
+constexpr bool item_methods_exist(std::span<const ItemPair> items, std::span<const std::string_view> methods) {
+  for (const std::string_view method : methods) {
+    bool found = false;
+    for (const ItemPair& item : items)
+      if (!method.empty() && (item.read_method == method || item.write_method == method)) found = true;
+    if (!found) return false;
+  }
+  return true;
+}
 
 }  // namespace hart::shapes

@@ -7,8 +7,6 @@ namespace hart::shapes {
 
 namespace {
 
-constexpr std::string_view kSetVarFlag = "SetVarFlag";
-
 constexpr std::array<Variable, 6> kSelectors = {VAR_VARIABLE_FLAG1, VAR_VARIABLE_FLAG2, VAR_VARIABLE_FLAG3,
                                                 VAR_VARIABLE_FLAG4, VAR_VARIABLE_FLAG5, VAR_VARIABLE_FLAG6};
 
@@ -16,6 +14,8 @@ constexpr std::array<Variable, 6> kSelectors = {VAR_VARIABLE_FLAG1, VAR_VARIABLE
 
 void set_selectors(Host& h, const Codes& codes) {
   std::array<Value, kSelectors.size()> flags{Int{0}, Int{0}, Int{0}, Int{0}, Int{0}, Int{0}};
+  // A named array of codes may be longer than the selectors: a fault of the table.
+  if (codes.size() > flags.size()) throw Error("more than six selector codes for one command");
   std::size_t position = 0;
   for (const Int code : codes) flags[position++] = code;
   h.call(kSetVarFlag, Args{flags});
@@ -28,33 +28,5 @@ void SetVarFlag(Host& h, Int flag1, Int flag2, Int flag3, Int flag4, Int flag5, 
 }
 
 void define_set_var_flag(Package& package) { package.define(kSetVarFlag, SetVarFlag); }
-
-void selector_read(Host& h, const Codes& codes, Command command) {
-  set_selectors(h, codes);
-  h.ReadCommand(command);
-}
-
-Int selector_write(Host& h, Int code, Command command, const ReReadList& re_reads, ReReads when) {
-  constexpr Int kKeep = 0;
-  h.call(kSetVarFlag, {code, kKeep, kKeep, kKeep, kKeep, kKeep});
-  return *run_write(h, WriteRow{{}, command, re_reads, when});
-}
-
-void define_selector_reads(Package& package, std::span<const SelectorRead> reads) {
-  for (const SelectorRead& row : reads)
-    for (const std::string_view method : row.methods)
-      package.define(method, [&row](Host& h) { selector_read(h, row.codes, row.command); });
-}
-
-void define_selector_writes(Package& package, std::span<const SelectorWrite> writes) {
-  for (const SelectorWrite& row : writes)
-    package.define(row.method,
-                   [&row](Host& h) { return selector_write(h, row.code, row.command, row.re_reads, row.when); });
-}
-
-void define_forwarding_reads(Package& package, std::span<const ForwardingRead> forwards) {
-  for (const ForwardingRead& row : forwards)
-    package.define(row.method, [&row](Host& h) { h.call(row.target); });
-}
 
 }  // namespace hart::shapes

@@ -21,6 +21,20 @@ void ReRead::run(Host& h) const {
         }
       return;
     }
+    case Kind::pause: h.sleep(pause_ms_); return;
+  }
+}
+
+void refer_to_steps(Package& package, std::string_view method, const ReReadList& steps) {
+  for (const ReRead& step : steps) {
+    switch (step.kind()) {
+      case ReRead::Kind::command:
+      case ReRead::Kind::pause: break;
+      case ReRead::Kind::method: package.refers(method, step.name()); break;
+      case ReRead::Kind::dispatch:
+        for (const DispatchCase& row : step.dispatch()->cases) refer_to_steps(package, method, row.steps);
+        break;
+    }
   }
 }
 
@@ -33,7 +47,10 @@ void run_re_reads(Host& h, Int send_result, const ReReadList& steps, ReReads whe
 }
 
 void define_step_methods(Package& package, std::span<const StepMethod> methods) {
-  for (const StepMethod& row : methods) package.define(row.method, [&row](Host& h) { run_steps(h, row.steps); });
+  for (const StepMethod& row : methods) {
+    package.define(row.method, [&row](Host& h) { run_steps(h, row.steps); });
+    refer_to_steps(package, row.method, row.steps);
+  }
 }
 
 }  // namespace hart::shapes

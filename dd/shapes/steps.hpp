@@ -1,8 +1,9 @@
 #pragma once
 // Steps: the reads a method runs in a fixed order, as dependent re-reads after
 // a send, as a hook or page reader, or as a device-information read. A step is
-// a read command (ReadCommand), a method called by name, or a mode dispatch
-// (an integer variable whose value selects further steps).
+// a read command (ReadCommand), a method called by name, a mode dispatch (an
+// integer variable whose value selects further steps), or a pause (sleep) for
+// a device that needs time before it answers.
 //
 //   constexpr shapes::DispatchCase kSimulationCases[] = {
 //       {1, {shapes::ReadMethod{"ReadSimCurrent"}}},
@@ -37,28 +38,37 @@ struct ReadMethod {
   std::string_view name;
 };
 
+// A pause of the host (sleep) as a step.
+struct Pause {
+  Int milliseconds;
+};
+
 struct Dispatch;
 
-// One step: a read command, a method by name, or a mode dispatch.
+// One step: a read command, a method by name, a mode dispatch, or a pause.
 class ReRead {
  public:
-  enum class Kind { command, method, dispatch };
+  enum class Kind { command, method, dispatch, pause };
 
   constexpr ReRead() = default;
   constexpr ReRead(Command command) : name_{command.name} {}  // NOLINT(google-explicit-constructor)
   constexpr ReRead(ReadMethod method) : name_{method.name}, kind_{Kind::method} {}  // NOLINT
   constexpr ReRead(const Dispatch& dispatch) : dispatch_{&dispatch}, kind_{Kind::dispatch} {}  // NOLINT
+  constexpr ReRead(Pause pause) : pause_ms_{pause.milliseconds}, kind_{Kind::pause} {}  // NOLINT
 
   constexpr Kind kind() const { return kind_; }
-  // The command or method name; empty for a dispatch.
+  // The command or method name; empty for a dispatch or a pause.
   constexpr std::string_view name() const { return name_; }
   constexpr const Dispatch* dispatch() const { return dispatch_; }
+  // The milliseconds of a pause; 0 for the other kinds.
+  constexpr Int pause_ms() const { return pause_ms_; }
 
   void run(Host& h) const;
 
  private:
   std::string_view name_;
   const Dispatch* dispatch_ = nullptr;
+  Int pause_ms_ = 0;
   Kind kind_ = Kind::command;
 };
 
@@ -77,6 +87,10 @@ struct Dispatch {
   Variable variable;
   std::span<const DispatchCase> cases;
 };
+
+// Tells the package every method that `steps` call by name (those of a
+// dispatch's cases included), as called by `method` (Package::refers).
+void refer_to_steps(Package& package, std::string_view method, const ReReadList& steps);
 
 // Runs every step in order; results are not tested.
 void run_steps(Host& h, const ReReadList& steps);

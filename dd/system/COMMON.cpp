@@ -5,6 +5,7 @@
 #include "dd/shapes/confirmed_action.hpp"
 #include "dd/shapes/loop_current.hpp"
 #include "dd/shapes/rows.hpp"
+#include "dd/shapes/steps.hpp"
 #include "host/ids.hpp"
 #include "host/method.hpp"
 #include "host/text.hpp"
@@ -16,22 +17,20 @@ using namespace hart;
 // ---- Device information, refresh and self test ----------------------------
 
 // The five universal reads run whatever their results; the package's hook
-// always follows.
-void ReadDeviceInfo(Host& h) {
-  h.ReadCommand(UNIVERSAL_COMMAND_0);
-  h.ReadCommand(UNIVERSAL_COMMAND_1);
-  h.ReadCommand(UNIVERSAL_COMMAND_2);
-  h.ReadCommand(UNIVERSAL_COMMAND_14);
-  h.ReadCommand(UNIVERSAL_COMMAND_15);
-  h.call("ReadDetailedInfo");
-}
+// always follows. The library's hook is empty: a device package fills it with
+// its own reads.
+constexpr shapes::StepMethod kDeviceInfo[] = {
+    {"ReadDeviceInfo",
+     {UNIVERSAL_COMMAND_0, UNIVERSAL_COMMAND_1, UNIVERSAL_COMMAND_2, UNIVERSAL_COMMAND_14, UNIVERSAL_COMMAND_15,
+      shapes::ReadMethod{"ReadDetailedInfo"}}},
+    {"ReadDetailedInfo", {}},
+};
 
-// The hook a device package fills with its own reads.
-void ReadDetailedInfo(Host&) {}
-
-void RefreshPV(Host& h) { h.ReadCommand(UNIVERSAL_COMMAND_1); }
-void RefreshAO(Host& h) { h.ReadCommand(UNIVERSAL_COMMAND_2); }
-void RefreshPercent(Host& h) { h.ReadCommand(UNIVERSAL_COMMAND_2); }
+// Universal command 2 carries the loop current and the percent of range alike.
+constexpr shapes::ReadRow kRefreshes[] = {
+    {{"RefreshPV"}, UNIVERSAL_COMMAND_1},
+    {{"RefreshAO", "RefreshPercent"}, UNIVERSAL_COMMAND_2},
+};
 
 // Self test, then the additional status it produced; the redraw shows the
 // status items just read.
@@ -196,12 +195,9 @@ void LoopTest(Host& h) {
 
 HART_PACKAGE {
   package.constants(hart::kSharedConstants);
+  hart::shapes::define_step_methods(package, kDeviceInfo);
+  hart::shapes::define_reads(package, kRefreshes);
   package.define({
-      {"ReadDeviceInfo", ReadDeviceInfo},
-      {"ReadDetailedInfo", ReadDetailedInfo},
-      {"RefreshPV", RefreshPV},
-      {"RefreshAO", RefreshAO},
-      {"RefreshPercent", RefreshPercent},
       {"RefreshStatus", RefreshStatus},
       {"SelfTest", SelfTest},
   });

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "dd/built-in/Fisher Controls/valve.hpp"
+#include "dd/shapes/packing.hpp"
 
 namespace {
 

@@ -1,18 +1,17 @@
 #include "dd/built-in/Micro Motion/mass_flow.hpp"
 
-#include <array>
 #include <iterator>
-#include <span>
 #include <string>
 #include <string_view>
 
 #include "dd/shapes/confirmed_action.hpp"
 #include "dd/shapes/loop_current.hpp"
 #include "dd/shapes/rows.hpp"
+#include "dd/shapes/steps.hpp"
 #include "host/ids.hpp"
 #include "host/text.hpp"
 
-namespace hart::micro_motion {
+namespace hart::mass_flow {
 namespace {
 
 // ---- Identifiers -------------------------------------------------------------
@@ -134,158 +133,166 @@ HART_VARIABLE(VAR_DENSITY_CALIB_VALUE);  // the density the user typed
 HART_VARIABLE(VAR_TOTALIZER_CONTROL);    // totalizer control code
 HART_VARIABLE(VAR_WRITE_PROTECT);        // write-protection request
 
-// ---- Blocks ------------------------------------------------------------------
+// ---- Read methods and plain writes -------------------------------------------
 
-// The methods of one block; unused places stay empty.
-using Names = std::array<std::string_view, 6>;
-
-// A device block: its read brings several values, its write carries them all
-// back from the store. Every read method sends the read itself (nothing is
-// cached between two reads of a block); every plain write sends the write,
-// whose result no one tests, and nothing else.
-struct Block {
-  Command read;
-  Command write;  // empty for a block that is only read
-  Names reads;
-  Names writes;  // the plain writes; the dependent writes are further below
-};
-
-constexpr Command kNoWrite{};
-
-// The device-variable groups of command 33; their unit writes are dependent writes.
-constexpr Block kDeviceVariableGroups[] = {
-    {COMMON_COMMAND_33_VAR0_3, kNoWrite,
-     {"ReadVar0_3", "ReadMassUnit", "ReadMassFlowUnit", "ReadTempUnit", "ReadDensityUnit"}, {}},
-    {COMMON_COMMAND_33_VAR4_7, kNoWrite, {"ReadVar4_7", "ReadVolumeUnit", "ReadVolumeFlowUnit"}, {}},
-    {COMMON_COMMAND_33_VAR15_18, kNoWrite, {"ReadVar15_18"}, {}},
-    {COMMON_COMMAND_33_VAR19_20_53_47, kNoWrite,
-     {"ReadVar19_20_53", "ReadDriveSignalUnit", "ReadPressureUnit"}, {}},
-    {COMMON_COMMAND_33_TOTALS, kNoWrite, {"ReadTotals"}, {}},
-    {COMMON_COMMAND_33_EVENTS, kNoWrite, {"ReadEventValue"}, {}},
-};
-
-// Read and write pairs. Several blocks are written with a lower-numbered
-// command than they are read with; a row gives both exactly as the device has them.
-constexpr Block kBlocks[] = {
-    {COMMON_COMMAND_50, COMMON_COMMAND_51, {"ReadVarMap"}, {}},  // WriteVarMap: dependent write
-    {COMMON_COMMAND_54_FLOW_DAMP_R, COMMON_COMMAND_55_FLOW_DAMP_W, {"ReadFlowDamp"}, {"WriteFlowDamp"}},
-    {COMMON_COMMAND_54_TEMP_DAMP_R, COMMON_COMMAND_55_TEMP_DAMP_W, {"ReadTempDamp"}, {"WriteTempDamp"}},
-    {COMMON_COMMAND_54_DENSITY_DAMP_R, COMMON_COMMAND_55_DENSITY_DAMP_W, {"ReadDensityDamp"},
-     {"WriteDensityDamp"}},
-    {COMMON_COMMAND_63, COMMON_COMMAND_64, {"ReadPVAOAddedDamp"}, {"WritePVAOAddedDamp"}},
-    {PRIVATE_COMMAND_128, PRIVATE_COMMAND_129,
-     {"ReadSensorSelection", "ReadSensorModel", "ReadFlange", "ReadSensorMaterial", "ReadLinerMaterial"},
-     {"WriteSensorSelection", "WriteSensorModel", "WriteFlange", "WriteSensorMaterial",
-      "WriteLinerMaterial"}},
-    {PRIVATE_COMMAND_130, PRIVATE_COMMAND_133,
-     {"ReadBaseMassUnit", "ReadBaseMassTime", "ReadMassFlowConvFactor", "ReadMassFlowText",
-      "ReadMassTotalText"},
-     {"WriteBaseMassUnit", "WriteBaseMassTime", "WriteMassFlowConvFactor", "WriteMassFlowText",
-      "WriteMassTotalText"}},
-    {PRIVATE_COMMAND_131, PRIVATE_COMMAND_134, {"ReadFlowDirection"}, {"WriteFlowDirection"}},
-    {PRIVATE_COMMAND_131, PRIVATE_COMMAND_157,
-     {"ReadDensityCutoff", "ReadSlugLowLimit", "ReadSlugHighLimit", "ReadSlugDuration"},
-     {"WriteDensityCutoff", "WriteSlugLowLimit", "WriteSlugHighLimit", "WriteSlugDuration"}},
-    {PRIVATE_COMMAND_132, PRIVATE_COMMAND_155, {"ReadFCF"}, {}},  // WriteFCF: dependent write
-    {PRIVATE_COMMAND_136, PRIVATE_COMMAND_135,  // WriteFOScaleMethod: dependent write
-     {"ReadFOScaleMethod", "ReadTVFreqFactor", "ReadTVRateFactor", "ReadTVPulseUnit", "ReadTVUnitPulse",
-      "ReadPolarity"},
-     {"WriteTVFreqFactor", "WriteTVRateFactor", "WriteTVPulseUnit", "WriteTVUnitPulse", "WritePolarity"}},
-    {PRIVATE_COMMAND_138, PRIVATE_COMMAND_139, {"ReadFlowSwitchSetpoint"}, {"WriteFlowSwitchSetpoint"}},
-    {PRIVATE_COMMAND_140, PRIVATE_COMMAND_141,
-     {"ReadBaseVolumeUnit", "ReadBaseVolumeTime", "ReadVolumeFlowConvFactor", "ReadVolumeFlowText",
-      "ReadVolumeTotalText"},
-     {"WriteBaseVolumeUnit", "WriteBaseVolumeTime", "WriteVolumeFlowConvFactor", "WriteVolumeFlowText",
-      "WriteVolumeTotalText"}},
-    {PRIVATE_COMMAND_164, PRIVATE_COMMAND_165, {"ReadFTG", "ReadFFQ", "ReadDTG", "ReadDFQ1", "ReadDFQ2"},
-     {"WriteFTG", "WriteFFQ", "WriteDTG", "WriteDFQ1", "WriteDFQ2"}},
-    {PRIVATE_COMMAND_167, PRIVATE_COMMAND_168, {"ReadZeroTime"}, {"WriteZeroTime"}},
-    {PRIVATE_COMMAND_170, PRIVATE_COMMAND_169, {"ReadMaxPulseWidth"}, {"WriteMaxPulseWidth"}},
-    {PRIVATE_COMMAND_173, PRIVATE_COMMAND_172, {"ReadDOis"}, {"WriteDOis"}},
-    {PRIVATE_COMMAND_175, PRIVATE_COMMAND_176, {"ReadTempCalFactor"}, {"WriteTempCalFactor"}},
-    {PRIVATE_COMMAND_179, PRIVATE_COMMAND_178, {"ReadZero"}, {"WriteZero"}},
-    {PRIVATE_COMMAND_181_AO1, PRIVATE_COMMAND_180_AO1, {"ReadAO1FaultIndicator", "ReadmA1FaultValue"},
-     {"WriteAO1FaultIndicator", "WritemA1FaultValue"}},
-    {PRIVATE_COMMAND_181_FO, PRIVATE_COMMAND_180_FO, {"ReadFOFaultIndicator", "ReadFOFaultValue"},
-     {"WriteFOFaultIndicator", "WriteFOFaultValue"}},
-    {PRIVATE_COMMAND_181_FAULT, PRIVATE_COMMAND_180_FAULT, {"ReadCommFaultInd", "ReadFaultTimeout"},
-     {"WriteCommFaultInd", "WriteFaultTimeout"}},
-    {PRIVATE_COMMAND_188, PRIVATE_COMMAND_189, {"ReadFD"}, {}},  // WriteFD: read-before-write
-    {PRIVATE_COMMAND_190, PRIVATE_COMMAND_191, {"ReadK3", "ReadK4", "ReadD3", "ReadD4"},
-     {"WriteK3", "WriteK4", "WriteD3", "WriteD4"}},
-    {PRIVATE_COMMAND_193, PRIVATE_COMMAND_192,
-     {"ReadPollControl1", "ReadExtDevTag1", "ReadPolledVar1", "ReadPollControl2", "ReadExtDevTag2",
-      "ReadPolledVar2"},
-     {"WritePollControl1", "WriteExtDevTag1", "WritePolledVar1", "WritePollControl2", "WriteExtDevTag2",
-      "WritePolledVar2"}},
-    {PRIVATE_COMMAND_195_MASS_FLOW_CUTOFF, PRIVATE_COMMAND_196_MASS_FLOW_CUTOFF, {"ReadMassFlowCutoff"},
-     {"WriteMassFlowCutoff"}},
-    {PRIVATE_COMMAND_195_VOLUME_FLOW_CUTOFF, PRIVATE_COMMAND_196_VOLUME_FLOW_CUTOFF,
-     {"ReadVolumeFlowCutoff"}, {"WriteVolumeFlowCutoff"}},
-    {PRIVATE_COMMAND_195_PV_AO_CUTOFF, PRIVATE_COMMAND_196_PV_AO_CUTOFF, {"ReadPVAOCutoff"},
-     {"WritePVAOCutoff"}},
-    {PRIVATE_COMMAND_198, PRIVATE_COMMAND_199, {"ReadK1", "ReadK2", "ReadD1", "ReadD2", "ReadDT"},
-     {"WriteK1", "WriteK2", "WriteD1", "WriteD2", "WriteDT"}},
-    {PRIVATE_COMMAND_200_EVENT1, PRIVATE_COMMAND_201_EVENT1, {"ReadEvent1Type", "ReadEvent1Setpoint"},
-     {"WriteEvent1Type", "WriteEvent1Setpoint"}},
-    {PRIVATE_COMMAND_200_EVENT2, PRIVATE_COMMAND_201_EVENT2, {"ReadEvent2Type", "ReadEvent2Setpoint"},
-     {"WriteEvent2Type", "WriteEvent2Setpoint"}},
-    {PRIVATE_COMMAND_203_EVENT1, PRIVATE_COMMAND_202_EVENT1, {"ReadEvent1Map"}, {}},  // WriteEvent1Map: dependent
-    {PRIVATE_COMMAND_203_EVENT2, PRIVATE_COMMAND_202_EVENT2, {"ReadEvent2Map"}, {}},  // WriteEvent2Map: dependent
-    {PRIVATE_COMMAND_205, PRIVATE_COMMAND_204,
-     {"ReadEnablePressureComp", "ReadPressureCompFlowFactor", "ReadPressureCompDensityFactor",
-      "ReadFlowCalPressure", "ReadStaticPressure"},
-     {"WriteEnablePressureComp", "WritePressureCompFlowFactor", "WritePressureCompDensityFactor",
-      "WriteFlowCalPressure", "WriteStaticPressure"}},
-    {PRIVATE_COMMAND_206, PRIVATE_COMMAND_207, {"ReadUpdateRate", "ReadUpdateRateVar"},
-     {"WriteUpdateRate", "WriteUpdateRateVar"}},
-    {PRIVATE_COMMAND_209, PRIVATE_COMMAND_208, {"ReadMassFactor", "ReadVolumeFactor", "ReadDensityFactor"},
-     {"WriteMassFactor", "WriteVolumeFactor", "WriteDensityFactor"}},
-    {PRIVATE_COMMAND_210, PRIVATE_COMMAND_211, {"ReadFreqDOSetup"}, {}},  // WriteFreqDOSetup: read-before-write
-    {PRIVATE_COMMAND_218, PRIVATE_COMMAND_219, {"ReadEnableExtTemp", "ReadStaticTemperature"},
-     {"WriteEnableExtTemp", "WriteStaticTemperature"}},
-    {PRIVATE_COMMAND_222, PRIVATE_COMMAND_223,
-     {"ReadRS485Protocol", "ReadRS485Baudrate", "ReadRS485Parity", "ReadRS485StopBits", "ReadModbusAddress"},
-     {"WriteRS485Protocol", "WriteRS485Baudrate", "WriteRS485Parity", "WriteRS485StopBits",
-      "WriteModbusAddress"}},
-};
-
-// Blocks that are only read. PRIVATE_COMMAND_220 has no read method: the
-// device-information hook and WriteVarMap read it.
-constexpr Block kReadOnlyBlocks[] = {
-    {PRIVATE_COMMAND_197, kNoWrite, {"ReadPresentFrequency"}, {}},
-    {PRIVATE_COMMAND_214, kNoWrite,
-     {"ReadLPO", "ReadRPO", "ReadTube", "ReadDrive", "ReadBoardTemperature", "ReadLiveZeroFlow"}, {}},
-    {PRIVATE_COMMAND_215, kNoWrite, {"ReadCaseTempTSeries"}, {}},
-};
-
-// The API volume-correction settings of the 2000.
-constexpr Block kApiBlocks[] = {
-    {PRIVATE_COMMAND_216, PRIVATE_COMMAND_217,
-     {"ReadEnableAPI", "ReadAPI2540CTLTableType", "ReadAPIThermalExpansionCoefficient",
-      "ReadAPIReferenceTemperature"},
-     {"WriteEnableAPI", "WriteAPI2540CTLTableType", "WriteAPIThermalExpansionCoefficient",
-      "WriteAPIReferenceTemperature"}},
-};
-
-// Results are not looked at: a failed exchange leaves the store as the engine
-// left it, and the caller's next read goes out all the same.
-void read_block(Host& h, Command read) { h.ReadCommand(read); }
-void write_block(Host& h, Command write) { h.send_command(write); }
-
-void define_blocks(Package& package, std::span<const Block> blocks) {
-  for (const Block& block : blocks) {
-    for (std::string_view name : block.reads)
-      if (!name.empty()) package.define(name, [read = block.read](Host& h) { read_block(h, read); });
-    for (std::string_view name : block.writes)
-      if (!name.empty()) package.define(name, [write = block.write](Host& h) { write_block(h, write); });
-  }
-}
-
-// ---- Dependent writes ----------------------------------------------------------
-
+using shapes::ReadRow;
 using shapes::ReReads;
 using shapes::WriteRow;
+
+// Each read command brings a block of several device values and each write
+// command carries the whole block back from the store, so every read method
+// sends its block's read itself (nothing is cached between two reads) and a
+// write of one value sends the block's other values as the store holds them.
+// Results are not looked at: a failed exchange leaves the store as the engine
+// left it, and the next read goes out all the same.
+
+// The device-variable groups of command 33; their unit writes are dependent writes.
+constexpr ReadRow kDeviceVariableGroups[] = {
+    // read methods                                                                      read command
+    {{"ReadVar0_3", "ReadMassUnit", "ReadMassFlowUnit", "ReadTempUnit", "ReadDensityUnit"}, COMMON_COMMAND_33_VAR0_3},
+    {{"ReadVar4_7", "ReadVolumeUnit", "ReadVolumeFlowUnit"}, COMMON_COMMAND_33_VAR4_7},
+    {{"ReadVar15_18"}, COMMON_COMMAND_33_VAR15_18},
+    {{"ReadVar19_20_53", "ReadDriveSignalUnit", "ReadPressureUnit"}, COMMON_COMMAND_33_VAR19_20_53_47},
+    {{"ReadTotals"}, COMMON_COMMAND_33_TOTALS},
+    {{"ReadEventValue"}, COMMON_COMMAND_33_EVENTS},
+};
+
+// Read and write pairs: the reads here, the writes below, both in the order of
+// the pairs. Several blocks are written with a lower-numbered command than
+// they are read with; the rows give both exactly as the device has them.
+constexpr ReadRow kPairReads[] = {
+    {{"ReadVarMap"}, COMMON_COMMAND_50},
+    {{"ReadFlowDamp"}, COMMON_COMMAND_54_FLOW_DAMP_R},
+    {{"ReadTempDamp"}, COMMON_COMMAND_54_TEMP_DAMP_R},
+    {{"ReadDensityDamp"}, COMMON_COMMAND_54_DENSITY_DAMP_R},
+    {{"ReadPVAOAddedDamp"}, COMMON_COMMAND_63},
+    {{"ReadSensorSelection", "ReadSensorModel", "ReadFlange", "ReadSensorMaterial", "ReadLinerMaterial"},
+     PRIVATE_COMMAND_128},
+    {{"ReadBaseMassUnit", "ReadBaseMassTime", "ReadMassFlowConvFactor", "ReadMassFlowText", "ReadMassTotalText"},
+     PRIVATE_COMMAND_130},
+    {{"ReadFlowDirection"}, PRIVATE_COMMAND_131},
+    {{"ReadDensityCutoff", "ReadSlugLowLimit", "ReadSlugHighLimit", "ReadSlugDuration"}, PRIVATE_COMMAND_131},
+    {{"ReadFCF"}, PRIVATE_COMMAND_132},
+    {{"ReadFOScaleMethod", "ReadTVFreqFactor", "ReadTVRateFactor", "ReadTVPulseUnit", "ReadTVUnitPulse",
+      "ReadPolarity"},
+     PRIVATE_COMMAND_136},
+    {{"ReadFlowSwitchSetpoint"}, PRIVATE_COMMAND_138},
+    {{"ReadBaseVolumeUnit", "ReadBaseVolumeTime", "ReadVolumeFlowConvFactor", "ReadVolumeFlowText",
+      "ReadVolumeTotalText"},
+     PRIVATE_COMMAND_140},
+    {{"ReadFTG", "ReadFFQ", "ReadDTG", "ReadDFQ1", "ReadDFQ2"}, PRIVATE_COMMAND_164},
+    {{"ReadZeroTime"}, PRIVATE_COMMAND_167},
+    {{"ReadMaxPulseWidth"}, PRIVATE_COMMAND_170},
+    {{"ReadDOis"}, PRIVATE_COMMAND_173},
+    {{"ReadTempCalFactor"}, PRIVATE_COMMAND_175},
+    {{"ReadZero"}, PRIVATE_COMMAND_179},
+    {{"ReadAO1FaultIndicator", "ReadmA1FaultValue"}, PRIVATE_COMMAND_181_AO1},
+    {{"ReadFOFaultIndicator", "ReadFOFaultValue"}, PRIVATE_COMMAND_181_FO},
+    {{"ReadCommFaultInd", "ReadFaultTimeout"}, PRIVATE_COMMAND_181_FAULT},
+    {{"ReadFD"}, PRIVATE_COMMAND_188},
+    {{"ReadK3", "ReadK4", "ReadD3", "ReadD4"}, PRIVATE_COMMAND_190},
+    {{"ReadPollControl1", "ReadExtDevTag1", "ReadPolledVar1", "ReadPollControl2", "ReadExtDevTag2",
+      "ReadPolledVar2"},
+     PRIVATE_COMMAND_193},
+    {{"ReadMassFlowCutoff"}, PRIVATE_COMMAND_195_MASS_FLOW_CUTOFF},
+    {{"ReadVolumeFlowCutoff"}, PRIVATE_COMMAND_195_VOLUME_FLOW_CUTOFF},
+    {{"ReadPVAOCutoff"}, PRIVATE_COMMAND_195_PV_AO_CUTOFF},
+    {{"ReadK1", "ReadK2", "ReadD1", "ReadD2", "ReadDT"}, PRIVATE_COMMAND_198},
+    {{"ReadEvent1Type", "ReadEvent1Setpoint"}, PRIVATE_COMMAND_200_EVENT1},
+    {{"ReadEvent2Type", "ReadEvent2Setpoint"}, PRIVATE_COMMAND_200_EVENT2},
+    {{"ReadEvent1Map"}, PRIVATE_COMMAND_203_EVENT1},
+    {{"ReadEvent2Map"}, PRIVATE_COMMAND_203_EVENT2},
+    {{"ReadEnablePressureComp", "ReadPressureCompFlowFactor", "ReadPressureCompDensityFactor",
+      "ReadFlowCalPressure", "ReadStaticPressure"},
+     PRIVATE_COMMAND_205},
+    {{"ReadUpdateRate", "ReadUpdateRateVar"}, PRIVATE_COMMAND_206},
+    {{"ReadMassFactor", "ReadVolumeFactor", "ReadDensityFactor"}, PRIVATE_COMMAND_209},
+    {{"ReadFreqDOSetup"}, PRIVATE_COMMAND_210},
+    {{"ReadEnableExtTemp", "ReadStaticTemperature"}, PRIVATE_COMMAND_218},
+    {{"ReadRS485Protocol", "ReadRS485Baudrate", "ReadRS485Parity", "ReadRS485StopBits", "ReadModbusAddress"},
+     PRIVATE_COMMAND_222},
+};
+
+// The plain writes of the pairs, a line per pair; a write whose result no one
+// tests and after which nothing is read. The pairs' other writes (WriteVarMap,
+// WriteFCF, WriteFOScaleMethod, WriteEvent1Map, WriteEvent2Map, WriteFD and
+// WriteFreqDOSetup) are dependent or read-before-write writes, further below.
+constexpr WriteRow kPairWrites[] = {
+    {"WriteFlowDamp", COMMON_COMMAND_55_FLOW_DAMP_W},
+    {"WriteTempDamp", COMMON_COMMAND_55_TEMP_DAMP_W},
+    {"WriteDensityDamp", COMMON_COMMAND_55_DENSITY_DAMP_W},
+    {"WritePVAOAddedDamp", COMMON_COMMAND_64},
+    {"WriteSensorSelection", PRIVATE_COMMAND_129}, {"WriteSensorModel", PRIVATE_COMMAND_129},
+    {"WriteFlange", PRIVATE_COMMAND_129}, {"WriteSensorMaterial", PRIVATE_COMMAND_129},
+    {"WriteLinerMaterial", PRIVATE_COMMAND_129},
+    {"WriteBaseMassUnit", PRIVATE_COMMAND_133}, {"WriteBaseMassTime", PRIVATE_COMMAND_133},
+    {"WriteMassFlowConvFactor", PRIVATE_COMMAND_133}, {"WriteMassFlowText", PRIVATE_COMMAND_133},
+    {"WriteMassTotalText", PRIVATE_COMMAND_133},
+    {"WriteFlowDirection", PRIVATE_COMMAND_134},
+    {"WriteDensityCutoff", PRIVATE_COMMAND_157}, {"WriteSlugLowLimit", PRIVATE_COMMAND_157},
+    {"WriteSlugHighLimit", PRIVATE_COMMAND_157}, {"WriteSlugDuration", PRIVATE_COMMAND_157},
+    {"WriteTVFreqFactor", PRIVATE_COMMAND_135}, {"WriteTVRateFactor", PRIVATE_COMMAND_135},
+    {"WriteTVPulseUnit", PRIVATE_COMMAND_135}, {"WriteTVUnitPulse", PRIVATE_COMMAND_135},
+    {"WritePolarity", PRIVATE_COMMAND_135},
+    {"WriteFlowSwitchSetpoint", PRIVATE_COMMAND_139},
+    {"WriteBaseVolumeUnit", PRIVATE_COMMAND_141}, {"WriteBaseVolumeTime", PRIVATE_COMMAND_141},
+    {"WriteVolumeFlowConvFactor", PRIVATE_COMMAND_141}, {"WriteVolumeFlowText", PRIVATE_COMMAND_141},
+    {"WriteVolumeTotalText", PRIVATE_COMMAND_141},
+    {"WriteFTG", PRIVATE_COMMAND_165}, {"WriteFFQ", PRIVATE_COMMAND_165}, {"WriteDTG", PRIVATE_COMMAND_165},
+    {"WriteDFQ1", PRIVATE_COMMAND_165}, {"WriteDFQ2", PRIVATE_COMMAND_165},
+    {"WriteZeroTime", PRIVATE_COMMAND_168},
+    {"WriteMaxPulseWidth", PRIVATE_COMMAND_169},
+    {"WriteDOis", PRIVATE_COMMAND_172},
+    {"WriteTempCalFactor", PRIVATE_COMMAND_176},
+    {"WriteZero", PRIVATE_COMMAND_178},
+    {"WriteAO1FaultIndicator", PRIVATE_COMMAND_180_AO1}, {"WritemA1FaultValue", PRIVATE_COMMAND_180_AO1},
+    {"WriteFOFaultIndicator", PRIVATE_COMMAND_180_FO}, {"WriteFOFaultValue", PRIVATE_COMMAND_180_FO},
+    {"WriteCommFaultInd", PRIVATE_COMMAND_180_FAULT}, {"WriteFaultTimeout", PRIVATE_COMMAND_180_FAULT},
+    {"WriteK3", PRIVATE_COMMAND_191}, {"WriteK4", PRIVATE_COMMAND_191}, {"WriteD3", PRIVATE_COMMAND_191},
+    {"WriteD4", PRIVATE_COMMAND_191},
+    {"WritePollControl1", PRIVATE_COMMAND_192}, {"WriteExtDevTag1", PRIVATE_COMMAND_192},
+    {"WritePolledVar1", PRIVATE_COMMAND_192}, {"WritePollControl2", PRIVATE_COMMAND_192},
+    {"WriteExtDevTag2", PRIVATE_COMMAND_192}, {"WritePolledVar2", PRIVATE_COMMAND_192},
+    {"WriteMassFlowCutoff", PRIVATE_COMMAND_196_MASS_FLOW_CUTOFF},
+    {"WriteVolumeFlowCutoff", PRIVATE_COMMAND_196_VOLUME_FLOW_CUTOFF},
+    {"WritePVAOCutoff", PRIVATE_COMMAND_196_PV_AO_CUTOFF},
+    {"WriteK1", PRIVATE_COMMAND_199}, {"WriteK2", PRIVATE_COMMAND_199}, {"WriteD1", PRIVATE_COMMAND_199},
+    {"WriteD2", PRIVATE_COMMAND_199}, {"WriteDT", PRIVATE_COMMAND_199},
+    {"WriteEvent1Type", PRIVATE_COMMAND_201_EVENT1}, {"WriteEvent1Setpoint", PRIVATE_COMMAND_201_EVENT1},
+    {"WriteEvent2Type", PRIVATE_COMMAND_201_EVENT2}, {"WriteEvent2Setpoint", PRIVATE_COMMAND_201_EVENT2},
+    {"WriteEnablePressureComp", PRIVATE_COMMAND_204}, {"WritePressureCompFlowFactor", PRIVATE_COMMAND_204},
+    {"WritePressureCompDensityFactor", PRIVATE_COMMAND_204}, {"WriteFlowCalPressure", PRIVATE_COMMAND_204},
+    {"WriteStaticPressure", PRIVATE_COMMAND_204},
+    {"WriteUpdateRate", PRIVATE_COMMAND_207}, {"WriteUpdateRateVar", PRIVATE_COMMAND_207},
+    {"WriteMassFactor", PRIVATE_COMMAND_208}, {"WriteVolumeFactor", PRIVATE_COMMAND_208},
+    {"WriteDensityFactor", PRIVATE_COMMAND_208},
+    {"WriteEnableExtTemp", PRIVATE_COMMAND_219}, {"WriteStaticTemperature", PRIVATE_COMMAND_219},
+    {"WriteRS485Protocol", PRIVATE_COMMAND_223}, {"WriteRS485Baudrate", PRIVATE_COMMAND_223},
+    {"WriteRS485Parity", PRIVATE_COMMAND_223}, {"WriteRS485StopBits", PRIVATE_COMMAND_223},
+    {"WriteModbusAddress", PRIVATE_COMMAND_223},
+};
+
+// Commands that are only read. PRIVATE_COMMAND_220 has no read method: the
+// device-information hook and WriteVarMap read it.
+constexpr ReadRow kReadOnlyReads[] = {
+    {{"ReadPresentFrequency"}, PRIVATE_COMMAND_197},
+    {{"ReadLPO", "ReadRPO", "ReadTube", "ReadDrive", "ReadBoardTemperature", "ReadLiveZeroFlow"}, PRIVATE_COMMAND_214},
+    {{"ReadCaseTempTSeries"}, PRIVATE_COMMAND_215},
+};
+
+// The API volume-correction settings of the 2000, by the same plain rule.
+constexpr ReadRow kApiReads[] = {
+    {{"ReadEnableAPI", "ReadAPI2540CTLTableType", "ReadAPIThermalExpansionCoefficient", "ReadAPIReferenceTemperature"},
+     PRIVATE_COMMAND_216},
+};
+constexpr WriteRow kApiWrites[] = {
+    {"WriteEnableAPI", PRIVATE_COMMAND_217},
+    {"WriteAPI2540CTLTableType", PRIVATE_COMMAND_217},
+    {"WriteAPIThermalExpansionCoefficient", PRIVATE_COMMAND_217},
+    {"WriteAPIReferenceTemperature", PRIVATE_COMMAND_217},
+};
+
+// ---- Dependent writes ----------------------------------------------------------
 
 // Unit writes: after success the store is refreshed with every value the new
 // unit changed (the group that carries the unit, the cutoffs, range values,
@@ -327,12 +334,12 @@ constexpr WriteRow kFurtherWriters[] = {
 
 // A new variable mapping changes what nearly every screen shows.
 constexpr WriteRow kVarMapWriter{"WriteVarMap",
-                               COMMON_COMMAND_51,
-                               {PRIVATE_COMMAND_195_PV_AO_CUTOFF, UNIVERSAL_COMMAND_14, UNIVERSAL_COMMAND_15,
-                                COMMON_COMMAND_63, PRIVATE_COMMAND_136, PRIVATE_COMMAND_131,
-                                PRIVATE_COMMAND_200_EVENT1, PRIVATE_COMMAND_200_EVENT2,
-                                COMMON_COMMAND_33_VARIABLES},
-                               ReReads::after_success};
+                                 COMMON_COMMAND_51,
+                                 {PRIVATE_COMMAND_195_PV_AO_CUTOFF, UNIVERSAL_COMMAND_14, UNIVERSAL_COMMAND_15,
+                                  COMMON_COMMAND_63, PRIVATE_COMMAND_136, PRIVATE_COMMAND_131,
+                                  PRIVATE_COMMAND_200_EVENT1, PRIVATE_COMMAND_200_EVENT2,
+                                  COMMON_COMMAND_33_VARIABLES},
+                                 ReReads::after_success};
 
 void WriteVarMap(Host& h) {
   if (shapes::run_write(h, kVarMapWriter) == FAILURE_RESULT) return;
@@ -341,33 +348,20 @@ void WriteVarMap(Host& h) {
 }
 
 // Writers that read their block first, so the write carries the block's other
-// values as the device holds them. The host leaves the value the user has just
-// edited in place across the read, so the write carries the user's value.
-struct ReadBeforeWrite {
-  std::string_view method;
-  Command read;
-  Command write;
+// values as the device holds them; the host leaves the value the user has just
+// edited in place across the read. Neither result is tested: the write goes
+// out even after a failed read. The display settings are written only.
+constexpr WriteRow kFurtherPlainWriters[] = {
+    {.method = "WriteFreqDOSetup", .command = PRIVATE_COMMAND_211, .read_first = PRIVATE_COMMAND_210},
+    {.method = "WriteFD", .command = PRIVATE_COMMAND_189, .read_first = PRIVATE_COMMAND_188},
+    {"WriteDisplaySetup", PRIVATE_COMMAND_221},
 };
-
-constexpr ReadBeforeWrite kReadBeforeWrites[] = {
-    {"WriteFreqDOSetup", PRIVATE_COMMAND_210, PRIVATE_COMMAND_211},
-    {"WriteFD", PRIVATE_COMMAND_188, PRIVATE_COMMAND_189},
-};
-
-// Neither result is tested: the write goes out even after a failed read.
-void read_before_write(Host& h, const ReadBeforeWrite& writer) {
-  h.ReadCommand(writer.read);
-  h.send_command(writer.write);
-}
-
-// The display settings are written only; no method reads them back.
-void WriteDisplaySetup(Host& h) { write_block(h, PRIVATE_COMMAND_221); }
 
 // ---- Device information and refresh -------------------------------------------
 
 // What the device-information hook reads after the library's universal reads,
 // in this order, whatever each result.
-constexpr Command kDetailedInfoReads[] = {
+constexpr shapes::ReRead kDetailedInfoReads[] = {
     COMMON_COMMAND_50,  // variable mapping
     PRIVATE_COMMAND_203_EVENT1,
     PRIVATE_COMMAND_203_EVENT2,
@@ -381,12 +375,9 @@ constexpr Command kDetailedInfoReads[] = {
     COMMON_COMMAND_33_VAR19_20_53_47,
     PRIVATE_COMMAND_220,
 };
+constexpr shapes::StepMethod kDetailedInfo[] = {{"ReadDetailedInfo", kDetailedInfoReads}};
 
-void ReadDetailedInfo(Host& h) {
-  for (Command read : kDetailedInfoReads) h.ReadCommand(read);
-}
-
-void RefreshVariables(Host& h) { h.ReadCommand(COMMON_COMMAND_33_VARIABLES); }
+constexpr ReadRow kRefreshes[] = {{{"RefreshVariables"}, COMMON_COMMAND_33_VARIABLES}};
 
 // ---- Procedures ---------------------------------------------------------------
 
@@ -405,30 +396,31 @@ constexpr std::string_view kWriteProtectOn = "写保护已打开";
 constexpr std::string_view kWriteProtectOff = "写保护已关闭";
 
 // The zero value changes with the zero just set.
-constexpr ConfirmedAction kAutoZero{
-    "PerformAutoZero", {kAutoZeroConfirmation}, {{VAR_DEV_VAR_CODE, "0"}}, COMMON_COMMAND_52, kDone,
-    {PRIVATE_COMMAND_179}, ReReads::after_success};
-
-// After the typed density: each calibration point refreshes the constants it changed.
-constexpr ConfirmedAction kDensityCalibrations[] = {
-    {"PerformCalPt1", {kCalibrationConfirmation}, {{VAR_DENSITY_CALIB_PT, "1"}}, PRIVATE_COMMAND_185,
-     kCalibrationDone, {PRIVATE_COMMAND_198}, ReReads::after_success},
-    {"PerformCalPt2", {kCalibrationConfirmation}, {{VAR_DENSITY_CALIB_PT, "2"}}, PRIVATE_COMMAND_185,
-     kCalibrationDone, {PRIVATE_COMMAND_198}, ReReads::after_success},
-    {"PerformCalPt3", {kCalibrationConfirmation}, {{VAR_DENSITY_CALIB_PT, "3"}}, PRIVATE_COMMAND_185,
-     kCalibrationDone, {PRIVATE_COMMAND_190}, ReReads::after_success},
-    {"PerformCalPt4", {kCalibrationConfirmation}, {{VAR_DENSITY_CALIB_PT, "4"}}, PRIVATE_COMMAND_185,
-     kCalibrationDone, {PRIVATE_COMMAND_190}, ReReads::after_success},
-    // The flowing-density calibration has no point number and re-reads nothing.
-    {"PerformCalFD", {kCalibrationConfirmation}, {}, PRIVATE_COMMAND_187, kCalibrationDone},
+constexpr ConfirmedAction kAutoZero[] = {
+    {"PerformAutoZero", {kAutoZeroConfirmation}, {{VAR_DEV_VAR_CODE, "0"}}, COMMON_COMMAND_52, kDone,
+     {PRIVATE_COMMAND_179}, ReReads::after_success},
 };
 
-// The density to calibrate with goes into the store first; backing out there
-// sends nothing.
-void calibrate_density(Host& h, const ConfirmedAction& calibration) {
-  if (h.GET_LOCAL_VAR_VALUE(kDensityPrompt, VAR_DENSITY_CALIB_VALUE) != UI_ACTION_OK) return;
-  shapes::run_confirmed_action(h, calibration);
-}
+// The density to calibrate with is typed first (backing out there sends
+// nothing); each calibration point then refreshes the constants it changed.
+constexpr shapes::ValueEntry kDensityEntry{kDensityPrompt, VAR_DENSITY_CALIB_VALUE};
+constexpr ConfirmedAction kDensityCalibrations[] = {
+    {"PerformCalPt1", {kCalibrationConfirmation}, {{VAR_DENSITY_CALIB_PT, "1"}}, PRIVATE_COMMAND_185,
+     kCalibrationDone, {PRIVATE_COMMAND_198}, ReReads::after_success, shapes::ReReadPlace::after_message,
+     kDensityEntry},
+    {"PerformCalPt2", {kCalibrationConfirmation}, {{VAR_DENSITY_CALIB_PT, "2"}}, PRIVATE_COMMAND_185,
+     kCalibrationDone, {PRIVATE_COMMAND_198}, ReReads::after_success, shapes::ReReadPlace::after_message,
+     kDensityEntry},
+    {"PerformCalPt3", {kCalibrationConfirmation}, {{VAR_DENSITY_CALIB_PT, "3"}}, PRIVATE_COMMAND_185,
+     kCalibrationDone, {PRIVATE_COMMAND_190}, ReReads::after_success, shapes::ReReadPlace::after_message,
+     kDensityEntry},
+    {"PerformCalPt4", {kCalibrationConfirmation}, {{VAR_DENSITY_CALIB_PT, "4"}}, PRIVATE_COMMAND_185,
+     kCalibrationDone, {PRIVATE_COMMAND_190}, ReReads::after_success, shapes::ReReadPlace::after_message,
+     kDensityEntry},
+    // The flowing-density calibration has no point number and re-reads nothing.
+    {"PerformCalFD", {kCalibrationConfirmation}, {}, PRIVATE_COMMAND_187, kCalibrationDone, {}, ReReads::never,
+     shapes::ReReadPlace::after_message, kDensityEntry},
+};
 
 constexpr ConfirmedAction kTotalizerControls[] = {
     {"StartTotalizer", {kTotalizerConfirmation}, {{VAR_TOTALIZER_CONTROL, "1"}}, PRIVATE_COMMAND_146, kDone},
@@ -441,24 +433,20 @@ constexpr ConfirmedAction kTotalizerControls[] = {
      kDone},
 };
 
-// The choices of the write-protection list, in its order. The message tells
-// the new state, so it only follows a send that did not fail.
-constexpr ConfirmedAction kWriteProtectChoices[] = {
+// The write-protection list selects the request; the message tells the new
+// state, so it only follows a send that did not fail.
+constexpr ConfirmedAction kWriteProtectModes[] = {
     {"MethodWriteProtect", {}, {{VAR_WRITE_PROTECT, "9"}}, PRIVATE_COMMAND_194, kWriteProtectOn},
     {"MethodWriteProtect", {}, {{VAR_WRITE_PROTECT, "10"}}, PRIVATE_COMMAND_194, kWriteProtectOff},
 };
+constexpr shapes::ActionChoice kWriteProtectChoice[] = {
+    {"MethodWriteProtect", kWriteProtectTitle, kWriteProtectOptions, kWriteProtectModes},
+};
 
-void MethodWriteProtect(Host& h) {
-  const Int choice = h.SELECT_FROM_LIST(kWriteProtectTitle, kWriteProtectOptions);
-  if (choice < 0 || choice >= std::ssize(kWriteProtectChoices)) return;  // cancelled
-  shapes::run_confirmed_action(h, kWriteProtectChoices[choice]);
-}
-
-// Sends the request in VAR_WRITE_PROTECT as the store holds it.
-void WriteWriteProtect(Host& h) { write_block(h, PRIVATE_COMMAND_194); }
-
-// The device's write-protection state is never read back.
-void ReadWriteProtect(Host&) {}
+// WriteWriteProtect sends the request in VAR_WRITE_PROTECT as the store holds
+// it; the device's write-protection state is never read back.
+constexpr WriteRow kWriteProtectWriter[] = {{"WriteWriteProtect", PRIVATE_COMMAND_194}};
+constexpr ReadRow kWriteProtectReader[] = {{{"ReadWriteProtect"}, shapes::kNoExchange}};
 
 // ---- Analog output 1 -------------------------------------------------------------
 
@@ -551,23 +539,19 @@ void ScaledAO1Trim(Host& h) { h.call("ScaledDAtrim"); }
 }  // namespace
 
 void define_base_methods(Package& package) {
-  package.define({
-      {"ReadDetailedInfo", ReadDetailedInfo},
-      {"RefreshVariables", RefreshVariables},
-  });
-  define_blocks(package, kDeviceVariableGroups);
-  define_blocks(package, kBlocks);
-  define_blocks(package, kReadOnlyBlocks);
+  shapes::define_step_methods(package, kDetailedInfo);
+  shapes::define_reads(package, kRefreshes);
+  shapes::define_reads(package, kDeviceVariableGroups);
+  shapes::define_reads(package, kPairReads);
+  shapes::define_writes(package, kPairWrites);
+  shapes::define_reads(package, kReadOnlyReads);
   shapes::define_writes(package, kUnitWriters);
   shapes::define_writes(package, kFurtherWriters);
   package.define("WriteVarMap", WriteVarMap);
-  for (const ReadBeforeWrite& writer : kReadBeforeWrites)
-    package.define(writer.method, [&writer](Host& h) { read_before_write(h, writer); });
-  package.define("WriteDisplaySetup", WriteDisplaySetup);
+  shapes::define_writes(package, kFurtherPlainWriters);
 
-  package.define("PerformAutoZero", [](Host& h) { shapes::run_confirmed_action(h, kAutoZero); });
-  for (const ConfirmedAction& calibration : kDensityCalibrations)
-    package.define(calibration.method, [&calibration](Host& h) { calibrate_density(h, calibration); });
+  shapes::define_confirmed_actions(package, kAutoZero);
+  shapes::define_confirmed_actions(package, kDensityCalibrations);
   shapes::define_confirmed_actions(package, kTotalizerControls);
 
   package.define({
@@ -580,13 +564,14 @@ void define_base_methods(Package& package) {
 }
 
 void define_write_protect_methods(Package& package) {
-  package.define({
-      {"ReadWriteProtect", ReadWriteProtect},
-      {"WriteWriteProtect", WriteWriteProtect},
-      {"MethodWriteProtect", MethodWriteProtect},
-  });
+  shapes::define_reads(package, kWriteProtectReader);
+  shapes::define_writes(package, kWriteProtectWriter);
+  shapes::define_action_choices(package, kWriteProtectChoice);
 }
 
-void define_api_methods(Package& package) { define_blocks(package, kApiBlocks); }
+void define_api_methods(Package& package) {
+  shapes::define_reads(package, kApiReads);
+  shapes::define_writes(package, kApiWrites);
+}
 
-}  // namespace hart::micro_motion
+}  // namespace hart::mass_flow

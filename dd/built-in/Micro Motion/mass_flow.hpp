@@ -5,16 +5,16 @@
 // then defines the sets its revision has.
 #include "host/method.hpp"
 
-namespace hart::micro_motion {
+namespace hart::mass_flow {
 
-// Block reads and writes, dependent writes, the device-information hook, the
+// Read methods and plain writes, dependent writes, the device-information hook, the
 // refresh, the procedures and the analog output methods.
 void define_base_methods(Package& package);
 
 // ReadWriteProtect, WriteWriteProtect, MethodWriteProtect (revision 6).
 void define_write_protect_methods(Package& package);
 
-// The reads and writes of the API volume-correction block (the 2000).
+// The reads and writes of the API volume-correction settings (the 2000).
 void define_api_methods(Package& package);
 
-}  // namespace hart::micro_motion
+}  // namespace hart::mass_flow

@@ -1,6 +1,5 @@
 #include "dd/built-in/Rosemount/vortex_flow.hpp"
 
-#include <array>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -108,7 +107,7 @@ std::optional<Int> run_guided_setter(Host& h, const GuidedSetter& setter) {
   for (std::size_t i = 0; i < steps.size(); ++i)
     if (!steps[i].unit.title.empty()) assign_unit_code(h, steps[i].unit.unit, steps[i].unit.codes, chosen[i]);
 
-  if (shapes::send_by(h, setter.style.send_through, setter.command) == FAILURE_RESULT) return std::nullopt;
+  if (shapes::send_through(h, setter.style.send_method, setter.command) == FAILURE_RESULT) return std::nullopt;
   if (setter.style.re_read_place == shapes::ReReadPlace::before_message) setter.re_read.run(h);
   h.DELAY(3, setter.completion);
   if (setter.style.re_read_place == shapes::ReReadPlace::after_message) setter.re_read.run(h);
@@ -122,6 +121,8 @@ void define_guided_setters(Package& package, std::span<const GuidedSetter> sette
       package.define(row.method, [&row](Host& h) { return run_guided_setter(h, row); });
     else
       package.define(row.method, [&row](Host& h) { run_guided_setter(h, row); });
+    if (row.re_read.kind() == shapes::ReRead::Kind::method) package.refers(row.method, row.re_read.name());
+    if (!row.style.send_method.empty()) package.refers(row.method, row.style.send_method);
   }
 }
 
@@ -141,7 +142,7 @@ void run_density_class_choice(Host& h, const DensityClassChoice& choice) {
     const Int index = h.SELECT_FROM_LIST(title, row.options);
     if (index == LIST_CANCELLED) return;
     h._iassign(choice.code, index + row.offset);
-    if (shapes::send_by(h, choice.send_through, choice.command) != FAILURE_RESULT) h.DELAY(3, choice.completion);
+    if (shapes::send_through(h, choice.send_method, choice.command) != FAILURE_RESULT) h.DELAY(3, choice.completion);
     return;
   }
 }
@@ -157,27 +158,27 @@ constexpr std::string_view kPulseTestExit = "退出脉冲输出测试。";
 constexpr Int kEnterFrequency = 0;
 
 // 0.00 Hz ends the test in the device.
-void stop_pulse_test(Host& h, Variable frequency, std::string_view send_through) {
+void stop_pulse_test(Host& h, Variable frequency, std::string_view send_method) {
   h._fassign(frequency, "0.00");
-  shapes::send_by(h, send_through, PRIVATE_COMMAND_140);
+  shapes::send_through(h, send_method, PRIVATE_COMMAND_140);
 }
 
 }  // namespace
 
-void run_pulse_test(Host& h, Variable frequency, std::string_view send_through) {
+void run_pulse_test(Host& h, Variable frequency, std::string_view send_method) {
   bool sent = false;
   for (;;) {
     if (h.SELECT_FROM_LIST(kPulseTestTitle, kPulseTestOptions) != kEnterFrequency) {
-      stop_pulse_test(h, frequency, send_through);
+      stop_pulse_test(h, frequency, send_method);
       break;
     }
     if (h.GET_LOCAL_VAR_VALUE(kPulseTestPrompt, frequency) != UI_ACTION_OK) {
-      if (sent) stop_pulse_test(h, frequency, send_through);
+      if (sent) stop_pulse_test(h, frequency, send_method);
       break;
     }
     sent = true;
-    if (shapes::send_by(h, send_through, PRIVATE_COMMAND_140) == FAILURE_RESULT) {
-      stop_pulse_test(h, frequency, send_through);
+    if (shapes::send_through(h, send_method, PRIVATE_COMMAND_140) == FAILURE_RESULT) {
+      stop_pulse_test(h, frequency, send_method);
       break;
     }
   }

@@ -4,7 +4,8 @@
 // the same in both, the editable copy, the display bit mask, the guided setter,
 // the density-class choice, the pulse-frequency test and the rate-based pulse
 // scaling. Each takes the package's texts and identifiers; a package that sends
-// through its paced-send method names it in `send_through` (empty: send_command).
+// through its paced-send method names it in `send_method` (empty: send_command,
+// dd/shapes/paced_send.hpp).
 // Rows must live in static storage when a defined method refers to them.
 #include <optional>
 #include <span>
@@ -138,7 +139,7 @@ struct SetterStep {
 struct SetterStyle {
   shapes::ReReadPlace re_read_place;  // before or after the completion message
   bool returns_zero;                  // 0 after success; nothing on every other path
-  std::string_view send_through{};
+  std::string_view send_method{};
 };
 
 // Asks every step in order (a cancelled list or prompt ends with nothing
@@ -190,7 +191,7 @@ struct DensityClassChoice {
   Variable code;
   Command command;
   std::string_view completion;
-  std::string_view send_through{};
+  std::string_view send_method{};
 };
 void run_density_class_choice(Host& h, const DensityClassChoice& choice);
 
@@ -202,7 +203,7 @@ void run_density_class_choice(Host& h, const DensityClassChoice& choice);
 // tested). A cancelled prompt or the failure result leaves the loop, and stops
 // the test the same way once any frequency was sent, so the device never keeps
 // a test frequency. Every path ends with the exit message.
-void run_pulse_test(Host& h, Variable frequency, std::string_view send_through);
+void run_pulse_test(Host& h, Variable frequency, std::string_view send_method);
 
 // The seconds in the time base of each flow unit listed; 1 for every other.
 struct TimeBase {

@@ -5,15 +5,21 @@
 // exchange commands.
 #include <optional>
 
-#include "dd/shapes/selector.hpp"
 #include "dd/shapes/rows.hpp"
+#include "dd/shapes/selector.hpp"
+#include "dd/shapes/steps.hpp"
 #include "host/ids.hpp"
 #include "host/method.hpp"
 
 namespace {
 
 using namespace hart;
+using shapes::Forward;
+using shapes::Hands;
 using shapes::ReadMethod;
+using shapes::ReadRow;
+using shapes::ReReads;
+using shapes::WriteRow;
 
 // Selector read commands.
 HART_COMMAND(PRIVATE_COMMAND_202);
@@ -87,12 +93,12 @@ constexpr shapes::Codes kMeasureCodes{0x038401, 0x036401, 0x036601, 0x036801};
 struct PvUnit {
   std::optional<Int> measure_type;
   Command read;
-  Int code;
+  shapes::Codes code;  // into selector 1 by WritePvUnit
 };
 constexpr PvUnit kPvUnits[] = {
-    {0xF011, READ_MEASURE_PV_UNIT_204_2, 0x036601},        // volume flow
-    {0xF010, READ_MEASURE_PV_UNIT_204_1, 0x036401},        // mass flow
-    {std::nullopt, READ_MEASURE_PV_UNIT_204_3, 0x036801},  // corrected volume flow
+    {0xF011, READ_MEASURE_PV_UNIT_204_2, {0x036601}},        // volume flow
+    {0xF010, READ_MEASURE_PV_UNIT_204_1, {0x036401}},        // mass flow
+    {std::nullopt, READ_MEASURE_PV_UNIT_204_3, {0x036801}},  // corrected volume flow
 };
 
 // Dispatches on the measuring type the store holds now; it is not read from
@@ -104,11 +110,11 @@ const PvUnit& pv_unit(Host& h) {
   return kPvUnits[std::size(kPvUnits) - 1];
 }
 
-void ReadPVUnit(Host& h) { shapes::selector_read(h, kMeasureCodes, pv_unit(h).read); }
+void ReadPVUnit(Host& h) { shapes::run_read(h, pv_unit(h).read, kMeasureCodes); }
 
 // The PV unit read that follows dispatches on the measuring type just read.
 void ReadMeasureUnitType(Host& h) {
-  shapes::selector_read(h, kMeasureCodes, READ_MEASURE_TYPE_204);
+  shapes::run_read(h, READ_MEASURE_TYPE_204, kMeasureCodes);
   h.call("ReadPVUnit");
 }
 
@@ -116,111 +122,107 @@ void ReadMeasureUnitType(Host& h) {
 // re-read puts back the one the device keeps.
 constexpr shapes::ReReadList kPvUnitReadBack{ReadMethod{"ReadPVUnit"}};
 
-Int WritePvUnit(Host& h) {
-  return shapes::selector_write(h, pv_unit(h).code, WRITE_PV_UNIT_175, kPvUnitReadBack,
-                                shapes::ReReads::after_failure);
+std::optional<Int> WritePvUnit(Host& h) {
+  return shapes::run_write(h, WriteRow{"WritePvUnit", WRITE_PV_UNIT_175, kPvUnitReadBack, ReReads::after_failure,
+                                       Hands::send_result, pv_unit(h).code});
 }
 
-// ---- Selector reads, forwarding reads and selector writes ------------------
+// ---- Selector reads and selector writes ------------------------------------
 
-// Each row: the read methods that send the command (the same exchange), the
-// selector read command, the codes in selectors 1 to n. The measuring type and
-// PV unit reads dispatch, so they stand above.
-constexpr shapes::SelectorRead kReads[] = {
+// Each selector read command with the codes that its read method puts into
+// selectors 1 to n, followed by the read methods that only call that method
+// (directly or through one another), so that they make the same exchange.
+// The measuring type and PV unit reads dispatch, so they stand above.
+constexpr ReadRow kReads[] = {
+    // read methods                                 selector read command, or the method called   codes
     {{"ReadTemperatureUnit"}, READ_TEMPERATURE_LENGTH_UNIT_204, {0x036A01, 0x036D01, 0x038001}},
+    {{"ReadLengthUnit", "ReadDensityUnit"}, Forward{"ReadTemperatureUnit"}},
     {{"ReadDateTimeUnit"}, READ_FORMAT_DATE_TIME_204, {0x037A01, 0x037B01, 0x039B01}},
     {{"RefreshVortexFreq", "RefreshVelocity"}, PRIVATE_COMMAND_202, {0x02F401, 0x02F501, 0x02A001}},
     {{"RefreshTotalizerSum", "RefreshOverFlow"}, READ_SUM_OVERFLOW_204, {0x076E01, 0x076F01}},
     {{"ReadLanguage"}, READ_LANGUAGE_ACCESS_CODE_204, {0x067A01, 0x066401, 0x066E01, 0x066F01}},
+    {{"ReadAccessCode"}, Forward{"ReadLanguage"}},
     {{"ReadDisplayDamping"}, READ_DISPLAY_INFO_204, {0x066601, 0x066701, 0x067801}},
+    {{"ReadLcdContrast"}, Forward{"ReadDisplayDamping"}},
+    {{"ReadTestDisplay"}, Forward{"ReadLcdContrast"}},
     {{"ReadTotalizerUnit"}, READ_TOTALIZERUNIT_RESET_SAFEMODE_204, {0x076601, 0x076501, 0x076701, 0x076B01, 0x076901}},
+    {{"ReadResetTotalizer"}, Forward{"ReadTotalizerUnit"}},
+    {{"ReadTotalizerFailSafeMode"}, Forward{"ReadResetTotalizer"}},
     {{"ReadCurrentSpan"}, READ_CURRENT_OUTPUT_INFO_204, {0x0B6501, 0x0B6701, 0x0B6901, 0x0B6A01}},
+    {{"ReadValue20mA"}, Forward{"ReadCurrentSpan"}},
+    {{"ReadTimeConstant"}, Forward{"ReadValue20mA"}},
+    {{"ReadCurrentFailSafeMode"}, Forward{"ReadTimeConstant"}},
     {{"ReadSimulationCurrent"}, READ_SIMULATION_CURRENT_204, {0x0B6B01, 0x0B6C01, 0x0B6D01, 0x0B6E01}},
     {{"ReadApplication"}, READ_PROCESS_APPLICATION_204, {0x20A301, 0x20A501, 0x207B01}},
+    {{"ReadOPDensity"}, Forward{"ReadApplication"}},
     {{"ReadOPTemp"}, READ_TEMP_PIPE_LF_204, {0x20A601, 0x20A701, 0x207F01}},
+    {{"ReadMatingPipeDiam"}, Forward{"ReadOPTemp"}},
+    {{"ReadLFCutOff"}, Forward{"ReadMatingPipeDiam"}},
     {{"ReadOffLFCutOff"}, READ_LFOFF_WARNING_204, {0x206601, 0x20CD01, 0x20CE01}},
+    {{"ReadVelocityWarning", "ReadLimitVelocity"}, Forward{"ReadOffLFCutOff"}},
     {{"ReadZeroReturn"}, READ_ZERO_DAMPING_204, {0x216601, 0x216B01}},
+    {{"ReadFlowDamping"}, Forward{"ReadZeroReturn"}},
     {{"ReadCalibrationDate"}, READ_CALIBRATION_DATE_174, {0x4BA501}},
     {{"ReadKfactor"}, READ_K_FACTOR_204, {0x4B6401, 0x4B6501, 0x4B6701, 0x4B6801}},
+    {{"ReadKfactorCompens"}, Forward{"ReadKfactor"}},
     {{"ReadMeterBodyMB"}, READ_METER_BODY_MB_204, {0x4B6C01, 0x4B6B01, 0x4B6D01}},
     {{"ReadAmplification"}, READ_AMPLIFICATION_204, {0x4B6E01, 0x4B7201, 0x4B7101}},
 };
 
-// Read methods that make another read method's exchange.
-constexpr shapes::ForwardingRead kForwardingReads[] = {
-    {"ReadLengthUnit", "ReadTemperatureUnit"},
-    {"ReadDensityUnit", "ReadTemperatureUnit"},
-    {"ReadAccessCode", "ReadLanguage"},
-    {"ReadLcdContrast", "ReadDisplayDamping"},
-    {"ReadTestDisplay", "ReadLcdContrast"},
-    {"ReadResetTotalizer", "ReadTotalizerUnit"},
-    {"ReadTotalizerFailSafeMode", "ReadResetTotalizer"},
-    {"ReadValue20mA", "ReadCurrentSpan"},
-    {"ReadTimeConstant", "ReadValue20mA"},
-    {"ReadCurrentFailSafeMode", "ReadTimeConstant"},
-    {"ReadOPDensity", "ReadApplication"},
-    {"ReadMatingPipeDiam", "ReadOPTemp"},
-    {"ReadLFCutOff", "ReadMatingPipeDiam"},
-    {"ReadVelocityWarning", "ReadOffLFCutOff"},
-    {"ReadLimitVelocity", "ReadOffLFCutOff"},
-    {"ReadFlowDamping", "ReadZeroReturn"},
-    {"ReadKfactorCompens", "ReadKfactor"},
-};
-
-// Each row: the write method, the code in selector 1, the selector write
-// command, the dependent re-reads. The re-reads run after the send whatever
-// its result, and each method returns the send's result. A new measuring type
-// changes the PV unit, the 20 mA value and the low-flow cut-off; a new unit
-// changes the values shown in it. WritePvUnit dispatches, so it stands above.
-constexpr shapes::SelectorWrite kWrites[] = {
-    {"WriteMeasureUnitType", 0x038401, WRITE_MEASURE_UNIT_175, {ReadMethod{"ReadPVUnit"}, ReadMethod{"ReadValue20mA"}, ReadMethod{"ReadLFCutOff"}}},
-    {"WriteTemperatureUnit", 0x036D01, WRITE_TEMPERATURE_UNIT_175, {ReadMethod{"ReadOPTemp"}}},
-    {"WriteLengthUnit", 0x038001, WRITE_LENGTH_UNIT_175, {ReadMethod{"ReadMatingPipeDiam"}}},
-    {"WriteDensityUnit", 0x036A01, WRITE_DENSITY_UNIT_175, {ReadMethod{"ReadOPDensity"}}},
-    {"WriteDateTimeUnit", 0x039B01, WRITE_FORMAT_DATE_TIME_175, {ReadMethod{"ReadCalibrationDate"}}},
-    {"WriteLanguage", 0x066401, WRITE_LANGUAGE_175},
-    {"WriteAccessCode", 0x066E01, WRITE_ACCESS_CODE_175, {ReadMethod{"ReadAccessCode"}}},
-    {"WriteDisplayDamping", 0x066601, WRITE_DISPLAY_DAMPING_175},
-    {"WriteLcdContrast", 0x066701, WRITE_CONTRAST_LCD_175},
-    {"WriteTestDisplay", 0x067801, WRITE_TEST_DISPLAY_175, {ReadMethod{"ReadTestDisplay"}}},
-    {"WriteTotalizerUnit", 0x076601, WRITE_TOTALIZER_UNIT_175},
-    {"WriteResetTotalizer", 0x076B01, WRITE_RESET_TOTALIZER_175, {ReadMethod{"ReadResetTotalizer"}}},
-    {"WriteTotalizerFailSafeMode", 0x076901, WRITE_TOTALIZER_FAIL_SAFE_MODE_175},
-    {"WriteCurrentSpan", 0x0B6501, WRITE_CURRENT_SPAN_175},
-    {"WriteValue20mA", 0x0B6701, WRITE_20MA_VALUE_175},
-    {"WriteTimeConstant", 0x0B6901, WRITE_TIME_CONSTANT_175},
-    {"WriteCurrentFailSafeMode", 0x0B6A01, WRITE_CURRENT_FAIL_SAFE_MODE_175},
-    {"WriteSimulationCurrent", 0x0B6C01, WRITE_SIMULATION_CURRENT_175},
-    {"WriteApplication", 0x20A301, WRITE_PROCESS_APPLICATION_175},
-    {"WriteOPDensity", 0x20A501, WRITE_OPERATION_DENSITY_175},
-    {"WriteOPTemp", 0x20A601, WRITE_OPERATION_TEMPERATURE_175},
-    {"WriteMatingPipeDiam", 0x20A701, WRITE_MATING_PIPE_DIAM_175},
-    {"WriteLFCutOff", 0x207F01, WRITE_LF_CUTOFF_ON_VALUE_175},
-    {"WriteOffLFCutOff", 0x206601, WRITE_LF_CUTOFF_OFF_VALUE_175},
-    {"WriteVelocityWarning", 0x20CD01, WRITE_VELOCITY_WARNING_175},
-    {"WriteLimitVelocity", 0x20CE01, WRITE_LIMIT_VELOCITY_175},
-    {"WriteZeroReturn", 0x216601, WRITE_POS_ZERO_RETURN_175},
-    {"WriteFlowDamping", 0x216B01, WRITE_FLOW_DAMPING_175},
-    {"WriteMeterBodyMB", 0x4B6C01, WRITE_METER_BODY_MB_175},
-    {"WriteAmplification", 0x4B6E01, WRITE_AMPLIFICATION_175},
-};
-
-// The range write: the 20 mA value it sets is shown from the current output
-// group, so that group is read back, also after a refusal.
-constexpr shapes::WriteRow kRangeWriter[] = {
-    {"WriteUserRange", COMMON_COMMAND_35, {ReadMethod{"ReadValue20mA"}}, shapes::ReReads::always},
+// Each row: the write method, the selector write command, the dependent
+// re-reads, and the code in selector 1. The re-reads run after the send
+// whatever its result (they set the selectors anew, so they come after it),
+// and each method returns the send's result. A new measuring type changes the
+// PV unit, the 20 mA value and the low-flow cut-off; a new unit changes the
+// values shown in it. WritePvUnit dispatches, so it stands above.
+constexpr ReReads kAlways = ReReads::always;
+constexpr Hands kResult = Hands::send_result;
+constexpr WriteRow kWrites[] = {
+    {"WriteMeasureUnitType", WRITE_MEASURE_UNIT_175,
+     {ReadMethod{"ReadPVUnit"}, ReadMethod{"ReadValue20mA"}, ReadMethod{"ReadLFCutOff"}}, kAlways, kResult, {0x038401}},
+    {"WriteTemperatureUnit", WRITE_TEMPERATURE_UNIT_175, {ReadMethod{"ReadOPTemp"}}, kAlways, kResult, {0x036D01}},
+    {"WriteLengthUnit", WRITE_LENGTH_UNIT_175, {ReadMethod{"ReadMatingPipeDiam"}}, kAlways, kResult, {0x038001}},
+    {"WriteDensityUnit", WRITE_DENSITY_UNIT_175, {ReadMethod{"ReadOPDensity"}}, kAlways, kResult, {0x036A01}},
+    {"WriteDateTimeUnit", WRITE_FORMAT_DATE_TIME_175, {ReadMethod{"ReadCalibrationDate"}}, kAlways, kResult,
+     {0x039B01}},
+    {"WriteLanguage", WRITE_LANGUAGE_175, {}, kAlways, kResult, {0x066401}},
+    {"WriteAccessCode", WRITE_ACCESS_CODE_175, {ReadMethod{"ReadAccessCode"}}, kAlways, kResult, {0x066E01}},
+    {"WriteDisplayDamping", WRITE_DISPLAY_DAMPING_175, {}, kAlways, kResult, {0x066601}},
+    {"WriteLcdContrast", WRITE_CONTRAST_LCD_175, {}, kAlways, kResult, {0x066701}},
+    {"WriteTestDisplay", WRITE_TEST_DISPLAY_175, {ReadMethod{"ReadTestDisplay"}}, kAlways, kResult, {0x067801}},
+    {"WriteTotalizerUnit", WRITE_TOTALIZER_UNIT_175, {}, kAlways, kResult, {0x076601}},
+    {"WriteResetTotalizer", WRITE_RESET_TOTALIZER_175, {ReadMethod{"ReadResetTotalizer"}}, kAlways, kResult,
+     {0x076B01}},
+    {"WriteTotalizerFailSafeMode", WRITE_TOTALIZER_FAIL_SAFE_MODE_175, {}, kAlways, kResult, {0x076901}},
+    {"WriteCurrentSpan", WRITE_CURRENT_SPAN_175, {}, kAlways, kResult, {0x0B6501}},
+    {"WriteValue20mA", WRITE_20MA_VALUE_175, {}, kAlways, kResult, {0x0B6701}},
+    {"WriteTimeConstant", WRITE_TIME_CONSTANT_175, {}, kAlways, kResult, {0x0B6901}},
+    {"WriteCurrentFailSafeMode", WRITE_CURRENT_FAIL_SAFE_MODE_175, {}, kAlways, kResult, {0x0B6A01}},
+    {"WriteSimulationCurrent", WRITE_SIMULATION_CURRENT_175, {}, kAlways, kResult, {0x0B6C01}},
+    {"WriteApplication", WRITE_PROCESS_APPLICATION_175, {}, kAlways, kResult, {0x20A301}},
+    {"WriteOPDensity", WRITE_OPERATION_DENSITY_175, {}, kAlways, kResult, {0x20A501}},
+    {"WriteOPTemp", WRITE_OPERATION_TEMPERATURE_175, {}, kAlways, kResult, {0x20A601}},
+    {"WriteMatingPipeDiam", WRITE_MATING_PIPE_DIAM_175, {}, kAlways, kResult, {0x20A701}},
+    {"WriteLFCutOff", WRITE_LF_CUTOFF_ON_VALUE_175, {}, kAlways, kResult, {0x207F01}},
+    {"WriteOffLFCutOff", WRITE_LF_CUTOFF_OFF_VALUE_175, {}, kAlways, kResult, {0x206601}},
+    {"WriteVelocityWarning", WRITE_VELOCITY_WARNING_175, {}, kAlways, kResult, {0x20CD01}},
+    {"WriteLimitVelocity", WRITE_LIMIT_VELOCITY_175, {}, kAlways, kResult, {0x20CE01}},
+    {"WriteZeroReturn", WRITE_POS_ZERO_RETURN_175, {}, kAlways, kResult, {0x216601}},
+    {"WriteFlowDamping", WRITE_FLOW_DAMPING_175, {}, kAlways, kResult, {0x216B01}},
+    {"WriteMeterBodyMB", WRITE_METER_BODY_MB_175, {}, kAlways, kResult, {0x4B6C01}},
+    {"WriteAmplification", WRITE_AMPLIFICATION_175, {}, kAlways, kResult, {0x4B6E01}},
 };
 
 // ---- Replaced library methods and page readers -----------------------------
 
-void ReadDetailedInfo(Host& h) {
-  h.call("ReadBasicSetting");
-  h.call("ReadAdvancedMenu");
-}
-
 // Universal command 3 carries the PV and the loop current alike.
-void RefreshPV(Host& h) { h.ReadCommand(UNIVERSAL_COMMAND_3); }
-void RefreshAO(Host& h) { h.ReadCommand(UNIVERSAL_COMMAND_3); }
+constexpr ReadRow kRefreshes[] = {{{"RefreshPV", "RefreshAO"}, UNIVERSAL_COMMAND_3}};
+
+// The range write: the 20 mA value it sets is shown from the current output
+// group, so that group is read back, also after a refusal.
+constexpr WriteRow kRangeWriter[] = {
+    {"WriteUserRange", COMMON_COMMAND_35, {ReadMethod{"ReadValue20mA"}}, ReReads::always},
+};
 
 // The device reports its status without a self test first.
 void RefreshStatus(Host& h) {
@@ -228,50 +230,36 @@ void RefreshStatus(Host& h) {
   h.ZOV_RefreshItems();
 }
 
-void ReadBasicSetting(Host& h) {
-  h.call("ReadMeasureUnitType");
-  h.call("RefreshPV");
-  h.call("RefreshAO");
-  h.call("RefreshVortexFreq");
-  h.call("ReadTemperatureUnit");
-  h.call("ReadDateTimeUnit");
-}
-
-void ReadAdvancedMenu(Host& h) {
-  h.call("RefreshTotalizerSum");
-  h.call("ReadLanguage");
-  h.call("ReadDisplayDamping");
-  h.call("ReadTotalizerUnit");
-  h.call("ReadCurrentSpan");
-  h.call("ReadSimulationCurrent");
-  h.call("ReadApplication");
-  h.call("ReadOPTemp");
-  h.call("ReadOffLFCutOff");
-  h.call("ReadZeroReturn");
-  h.call("ReadCalibrationDate");
-  h.call("ReadKfactor");
-  h.call("ReadMeterBodyMB");
-  h.call("ReadAmplification");
-}
+// The device-information hook reads the basic page, then the advanced page.
+constexpr shapes::ReRead kAdvancedMenu[] = {
+    ReadMethod{"RefreshTotalizerSum"}, ReadMethod{"ReadLanguage"},        ReadMethod{"ReadDisplayDamping"},
+    ReadMethod{"ReadTotalizerUnit"},   ReadMethod{"ReadCurrentSpan"},     ReadMethod{"ReadSimulationCurrent"},
+    ReadMethod{"ReadApplication"},     ReadMethod{"ReadOPTemp"},          ReadMethod{"ReadOffLFCutOff"},
+    ReadMethod{"ReadZeroReturn"},      ReadMethod{"ReadCalibrationDate"}, ReadMethod{"ReadKfactor"},
+    ReadMethod{"ReadMeterBodyMB"},     ReadMethod{"ReadAmplification"},
+};
+constexpr shapes::StepMethod kPageReaders[] = {
+    {"ReadDetailedInfo", {ReadMethod{"ReadBasicSetting"}, ReadMethod{"ReadAdvancedMenu"}}},
+    {"ReadBasicSetting",
+     {ReadMethod{"ReadMeasureUnitType"}, ReadMethod{"RefreshPV"}, ReadMethod{"RefreshAO"},
+      ReadMethod{"RefreshVortexFreq"}, ReadMethod{"ReadTemperatureUnit"}, ReadMethod{"ReadDateTimeUnit"}}},
+    {"ReadAdvancedMenu", kAdvancedMenu},
+};
 
 }  // namespace
 
 HART_PACKAGE {
   package.load(hart::COMMON_LIBRARY);
   hart::shapes::define_set_var_flag(package);
+  hart::shapes::define_step_methods(package, kPageReaders);
+  hart::shapes::define_reads(package, kRefreshes);
   package.define({
-      {"ReadDetailedInfo", ReadDetailedInfo},
-      {"RefreshPV", RefreshPV},
-      {"RefreshAO", RefreshAO},
       {"RefreshStatus", RefreshStatus},
-      {"WritePvUnit", WritePvUnit},
-      {"ReadBasicSetting", ReadBasicSetting},
-      {"ReadAdvancedMenu", ReadAdvancedMenu},
       {"ReadMeasureUnitType", ReadMeasureUnitType},
       {"ReadPVUnit", ReadPVUnit},
+      {"WritePvUnit", WritePvUnit},
   });
   hart::shapes::define_writes(package, kRangeWriter);
-  hart::shapes::define_selector_reads(package, kReads);
-  hart::shapes::define_forwarding_reads(package, kForwardingReads);
-  hart::shapes::define_selector_writes(package, kWrites);
+  hart::shapes::define_reads(package, kReads);
+  hart::shapes::define_writes(package, kWrites);
 }

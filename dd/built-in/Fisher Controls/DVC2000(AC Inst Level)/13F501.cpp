@@ -4,18 +4,32 @@
 // split after a read and packed back one field per writer.
 #include <string_view>
 
-#include "dd/built-in/Fisher Controls/valve.hpp"
+#include "dd/built-in/Fisher Controls/pressure_factors.hpp"
+#include "dd/shapes/confirmed_action.hpp"
+#include "dd/shapes/packing.hpp"
 #include "dd/shapes/rows.hpp"
+#include "dd/shapes/steps.hpp"
 #include "host/ids.hpp"
 #include "host/method.hpp"
 
 namespace {
 
 using namespace hart;
-using namespace hart::valve;
+using shapes::ConfirmedAction;
+using shapes::Field;
+using shapes::FieldWriters;
+using shapes::kNoExchange;
+using shapes::PackedReader;
+using shapes::PackedVariable;
 using shapes::ReadMethod;
+using shapes::ReadRow;
 using shapes::ReReads;
+using shapes::StepMethod;
 using shapes::WriteRow;
+using valve::kBar;
+using valve::kKilopascal;
+using valve::kPressureFactors;
+using valve::kPsi;
 
 // ---- Device identifiers -----------------------------------------------------
 
@@ -127,135 +141,106 @@ HART_VARIABLE(VAR_OLD_PRESSURE_UNITS);
 
 // ---- Packed parameters: fields in ascending bit order, one writer each ------
 
-constexpr FieldWriter k39Fields[] = {
-    {"WriteFailureGroupEnable", {VAR_FAILURE_GROUP_ENABLE, 0, 0}},
-    {"WriteLimitSwitchStatusEnable", {VAR_LIMIT_SWITCH_STATUS_ENABLE, 2, 2}},
-    {"WriteValveGroupEnable", {VAR_VALVE_GROUP_ENABLE, 7, 7}},
+constexpr Field k39Fields[] = {
+    // field variable                bits  placement  writer
+    {VAR_FAILURE_GROUP_ENABLE,        0, 0, {},       "WriteFailureGroupEnable"},
+    {VAR_LIMIT_SWITCH_STATUS_ENABLE,  2, 2, {},       "WriteLimitSwitchStatusEnable"},
+    {VAR_VALVE_GROUP_ENABLE,          7, 7, {},       "WriteValveGroupEnable"},
 };
-constexpr FieldWriter k5DFields[] = {
-    {"WriteActuatorStyle", {VAR_ACTUATOR_STYLE, 0, 1}},
-    {"WriteValveStyle", {VAR_VALVE_STYLE, 3, 3}},
+constexpr Field k5DFields[] = {
+    {VAR_ACTUATOR_STYLE,              0, 1, {},       "WriteActuatorStyle"},
+    {VAR_VALVE_STYLE,                 3, 3, {},       "WriteValveStyle"},
 };
-constexpr FieldWriter kCCFields[] = {
-    {"WriteTravelSensorFail", {VAR_TRAVEL_SENSOR_FAIL, 0, 0}},
-    {"WritePressureSensorFail", {VAR_PRESSURE_SENSOR_FAIL, 1, 1}},
-    {"WriteTempSensorFail", {VAR_TEMP_SENSOR_FAIL, 2, 2}},
-    {"WriteNVMFail", {VAR_NVM_FAIL, 3, 3}},
-    {"WriteDriveCurrentFail", {VAR_DRIVE_CURRENT_FAIL, 4, 4}},
-    {"WriteRefVoltageFail", {VAR_REF_VOLTAGE_FAIL, 5, 5}},
-    {"WriteTempCompFail", {VAR_TEMP_COMP_FAIL, 6, 6}},
-    {"WriteFlashROMFail", {VAR_FLASH_ROM_FAIL, 7, 7}},
+constexpr Field kCCFields[] = {
+    {VAR_TRAVEL_SENSOR_FAIL,          0, 0, {},       "WriteTravelSensorFail"},
+    {VAR_PRESSURE_SENSOR_FAIL,        1, 1, {},       "WritePressureSensorFail"},
+    {VAR_TEMP_SENSOR_FAIL,            2, 2, {},       "WriteTempSensorFail"},
+    {VAR_NVM_FAIL,                    3, 3, {},       "WriteNVMFail"},
+    {VAR_DRIVE_CURRENT_FAIL,          4, 4, {},       "WriteDriveCurrentFail"},
+    {VAR_REF_VOLTAGE_FAIL,            5, 5, {},       "WriteRefVoltageFail"},
+    {VAR_TEMP_COMP_FAIL,              6, 6, {},       "WriteTempCompFail"},
+    {VAR_FLASH_ROM_FAIL,              7, 7, {},       "WriteFlashROMFail"},
 };
 // The spelling of the protection writer is the device description's.
-constexpr FieldWriter kD9Fields[] = {
-    {"WriteProtectione", {VAR_PROTECTION, 6, 6}},
+constexpr Field kD9Fields[] = {
+    {VAR_PROTECTION,                  6, 6, {},       "WriteProtectione"},
 };
-constexpr FieldWriter k0CFields[] = {
-    {"WriteControlMode", {VAR_CONTROL_MODE, 0, 0}},
+constexpr Field k0CFields[] = {
+    {VAR_CONTROL_MODE,                0, 0, {},       "WriteControlMode"},
 };
 
-// Each packed variable with the command that writes it back and its fields.
-constexpr PackedParameter k39Bits{VAR_39_BITS, COMMAND_130_39, k39Fields};
-constexpr PackedParameter k5DBits{VAR_5D_BITS, COMMAND_130_5D, k5DFields};
-constexpr PackedParameter kCCBits{VAR_CC_BITS, COMMAND_130_CC, kCCFields};
-constexpr PackedParameter kD9Bits{VAR_D9_BITS, COMMAND_141, kD9Fields};
-constexpr PackedParameter k0CBits{VAR_0C_BITS, COMMAND_130_0C, k0CFields};
+constexpr PackedVariable k39Bits{VAR_39_BITS, k39Fields};
+constexpr PackedVariable k5DBits{VAR_5D_BITS, k5DFields};
+constexpr PackedVariable kCCBits{VAR_CC_BITS, kCCFields};
+constexpr PackedVariable kD9Bits{VAR_D9_BITS, kD9Fields};
+constexpr PackedVariable k0CBits{VAR_0C_BITS, k0CFields};
+
+// Each packed variable with the command that writes it back.
+constexpr FieldWriters kFieldWriters[] = {
+    {k39Bits, COMMAND_130_39}, {k5DBits, COMMAND_130_5D}, {kCCBits, COMMAND_130_CC},
+    {kD9Bits, COMMAND_141},    {k0CBits, COMMAND_130_0C},
+};
 
 // Readers that split after their group read. ReadControlMode is the one field
 // read that splits itself, every time it runs.
 constexpr PackedReader kPackedReaders[] = {
-    {"Read39Bits", COMMAND_129_39_93_94_95_96_97, k39Bits},
-    {"Read5DBits", COMMAND_129_43_4A_4B_5C_5D_B8_CB, k5DBits},
-    {"ReadCCBits", COMMAND_129_CC, kCCBits},
-    {"ReadD9Bits", COMMAND_129_0B_23_D9, kD9Bits},
-    {"ReadControlMode", COMMAND_129_0C_C9_15_16, k0CBits},
+    {"Read39Bits", COMMAND_129_39_93_94_95_96_97, {k39Bits}},
+    {"Read5DBits", COMMAND_129_43_4A_4B_5C_5D_B8_CB, {k5DBits}},
+    {"ReadCCBits", COMMAND_129_CC, {kCCBits}},
+    {"ReadD9Bits", COMMAND_129_0B_23_D9, {kD9Bits}},
+    {"ReadControlMode", COMMAND_129_0C_C9_15_16, {k0CBits}},
 };
 
 // ---- Read methods, by the command each sends --------------------------------
 
+// Per command: the read methods that send it, then those with an empty body
+// whose value it (or a packed reader's split) brings along. The packed readers
+// and ReadPressureUnits, which do more after the read, stand above and below.
+constexpr std::string_view kCCFlagReads[] = {
+    "ReadTravelSensorFail", "ReadPressureSensorFail", "ReadTempSensorFail", "ReadNVMFail",
+    "ReadDriveCurrentFail", "ReadRefVoltageFail",     "ReadTempCompFail",   "ReadFlashROMFail",
+};
+
 constexpr ReadRow kReads[] = {
-    {"ReadDriveSql", COMMAND_129_04_D3},
-    {"ReadTemp", COMMAND_129_04_D3},
-    {"ReadInstrumentMode", COMMAND_129_0B_23_D9},
-    {"ReadRestartContMode", COMMAND_129_0C_C9_15_16},
-    {"ReadInputRangeHi", COMMAND_129_0C_C9_15_16},
-    {"ReadInputRangeLo", COMMAND_129_0C_C9_15_16},
-    {"ReadAnalogInUnits", COMMAND_129_14_1F_24_D2},
-    {"ReadTempUnits", COMMAND_129_14_1F_24_D2},
-    {"ReadMaxSupplyPressure", COMMAND_129_25_65_69_6A},
-    {"ReadTravelHiLoEnable", COMMAND_129_39_87_88_89_8A_8B_8C},
-    {"ReadTravelDeviationAlertEnable", COMMAND_129_39_87_88_89_8A_8B_8C},
-    {"ReadCycleCountAlertEnable", COMMAND_129_39_93_94_95_96_97},
-    {"ReadDriveAlertEnable", COMMAND_129_39_93_94_95_96_97},
-    {"ReadZeroControlSignal", COMMAND_129_43_4A_4B_5C_5D_B8_CB},
-    {"ReadInputChar", COMMAND_129_43_4A_4B_5C_5D_B8_CB},
-    {"ReadEnableIntegralControl", COMMAND_129_43_4A_4B_5C_5D_B8_CB},
-    {"ReadTravelCutoffHi", COMMAND_129_44_45},
-    {"ReadTravelCutoffLo", COMMAND_129_44_45},
-    {"ReadTravelLimitHi", COMMAND_129_46_47_48_49},
-    {"ReadMinOpeningTime", COMMAND_129_46_47_48_49},
-    {"ReadPropGain", COMMAND_129_56_57_58_5A_70},
-    {"ReadIntegralGain", COMMAND_129_56_57_58_5A_70},
-    {"ReadFilterTime", COMMAND_129_71_8D_8E_8F_91},
-    {"ReadTravelAlertHiHiPoint", COMMAND_129_71_8D_8E_8F_91},
-    {"ReadTravelDeviationTime", COMMAND_129_71_8D_8E_8F_91},
-    {"ReadTravelAccumAlertEnable", COMMAND_129_98_99_9A_9B},
-    {"ReadTravelAccum", COMMAND_129_98_99_9A_9B},
-    {"ReadLUILanguage", COMMAND_129_DA_DC_DD},
-    {"ReadAnalogIn", UNIVERSAL_COMMAND_1},
-    {"ReadTravel", UNIVERSAL_COMMAND_2},
-    {"ReadTravelSetPoint", UNIVERSAL_COMMAND_3},
-    {"ReadPressure", UNIVERSAL_COMMAND_3},
-    {"ReadSensorSerialNum", COMMAND_128},
-    {"ReadTuningSet", COMMAND_132},
-    {"ReadDampingFactor", COMMAND_132},
-    {"ReadValveSerialNum", COMMAND_144},
-    {"ReadInstrumentSerialNum", COMMAND_145},
-};
-
-// Read methods whose value a sibling's group read, or a packed reader's split,
-// brings along.
-constexpr std::string_view kEmptyReads[] = {
-    "ReadProtection",
-    "ReadLUIPressureUnits",
-    "ReadTravelHHLLEnable",
-    "ReadTravelAlertHiPoint",
-    "ReadTravelAlertLoPoint",
-    "ReadTravelDeviationAlertPoint",
-    "ReadCycleCountAlertPoint",
-    "ReadCycleCountDB",
-    "ReadCycleCount",
-    "ReadFailureGroupEnable",
-    "ReadLimitSwitchStatusEnable",
-    "ReadValveGroupEnable",
-    "ReadActuatorStyle",
-    "ReadValveStyle",
-    "ReadTravelLimitLo",
-    "ReadMinClosingTime",
-    "ReadVelGain",
-    "ReadMLFBGain",
-    "ReadIntegralDeadZone",
-    "ReadTravelAlertLoLoPoint",
-    "ReadTravelAlertDB",
-    "ReadTravelAccumAlertPoint",
-    "ReadTravelAccumDB",
-    "ReadTravelSensorFail",
-    "ReadPressureSensorFail",
-    "ReadTempSensorFail",
-    "ReadNVMFail",
-    "ReadDriveCurrentFail",
-    "ReadRefVoltageFail",
-    "ReadTempCompFail",
-    "ReadFlashROMFail",
-};
-
-// Live values.
-constexpr ReadRow kRefreshes[] = {
-    {"RefreshAnalogIn", UNIVERSAL_COMMAND_1},
-    {"RefreshTravel", UNIVERSAL_COMMAND_2},
-    {"RefreshTravelSetPoint", UNIVERSAL_COMMAND_3},
-    {"RefreshPressure", UNIVERSAL_COMMAND_3},
-    {"RefreshDriveSql", COMMAND_129_04_D3},
+    {{"ReadDriveSql", "ReadTemp"},                                            COMMAND_129_04_D3},
+    {{"ReadInstrumentMode"},                                                  COMMAND_129_0B_23_D9},
+    {{"ReadProtection"},                                                      kNoExchange},
+    {{"ReadRestartContMode", "ReadInputRangeHi", "ReadInputRangeLo"},         COMMAND_129_0C_C9_15_16},
+    {{"ReadAnalogInUnits", "ReadTempUnits"},                                  COMMAND_129_14_1F_24_D2},
+    {{"ReadLUIPressureUnits"},                                                kNoExchange},
+    {{"ReadMaxSupplyPressure"},                                               COMMAND_129_25_65_69_6A},
+    {{"ReadTravelHiLoEnable", "ReadTravelDeviationAlertEnable"},              COMMAND_129_39_87_88_89_8A_8B_8C},
+    {{"ReadTravelHHLLEnable", "ReadTravelAlertHiPoint", "ReadTravelAlertLoPoint",
+      "ReadTravelDeviationAlertPoint"},                                       kNoExchange},
+    {{"ReadCycleCountAlertEnable", "ReadDriveAlertEnable"},                   COMMAND_129_39_93_94_95_96_97},
+    {{"ReadCycleCountAlertPoint", "ReadCycleCountDB", "ReadCycleCount", "ReadFailureGroupEnable",
+      "ReadLimitSwitchStatusEnable", "ReadValveGroupEnable"},                 kNoExchange},
+    {{"ReadZeroControlSignal", "ReadInputChar", "ReadEnableIntegralControl"}, COMMAND_129_43_4A_4B_5C_5D_B8_CB},
+    {{"ReadActuatorStyle", "ReadValveStyle"},                                 kNoExchange},
+    {{"ReadTravelCutoffHi", "ReadTravelCutoffLo"},                            COMMAND_129_44_45},
+    {{"ReadTravelLimitHi", "ReadMinOpeningTime"},                             COMMAND_129_46_47_48_49},
+    {{"ReadTravelLimitLo", "ReadMinClosingTime"},                             kNoExchange},
+    {{"ReadPropGain", "ReadIntegralGain"},                                    COMMAND_129_56_57_58_5A_70},
+    {{"ReadVelGain", "ReadMLFBGain", "ReadIntegralDeadZone"},                 kNoExchange},
+    {{"ReadFilterTime", "ReadTravelAlertHiHiPoint", "ReadTravelDeviationTime"}, COMMAND_129_71_8D_8E_8F_91},
+    {{"ReadTravelAlertLoLoPoint", "ReadTravelAlertDB"},                       kNoExchange},
+    {{"ReadTravelAccumAlertEnable", "ReadTravelAccum"},                       COMMAND_129_98_99_9A_9B},
+    {{"ReadTravelAccumAlertPoint", "ReadTravelAccumDB"},                      kNoExchange},
+    {{kCCFlagReads},                                                          kNoExchange},
+    {{"ReadLUILanguage"},                                                     COMMAND_129_DA_DC_DD},
+    {{"ReadAnalogIn"},                                                        UNIVERSAL_COMMAND_1},
+    {{"ReadTravel"},                                                          UNIVERSAL_COMMAND_2},
+    {{"ReadTravelSetPoint", "ReadPressure"},                                  UNIVERSAL_COMMAND_3},
+    {{"ReadSensorSerialNum"},                                                 COMMAND_128},
+    {{"ReadTuningSet", "ReadDampingFactor"},                                  COMMAND_132},
+    {{"ReadValveSerialNum"},                                                  COMMAND_144},
+    {{"ReadInstrumentSerialNum"},                                             COMMAND_145},
+    // Live values.
+    {{"RefreshAnalogIn"},                                                     UNIVERSAL_COMMAND_1},
+    {{"RefreshTravel"},                                                       UNIVERSAL_COMMAND_2},
+    {{"RefreshTravelSetPoint"},                                               UNIVERSAL_COMMAND_3},
+    {{"RefreshPressure"},                                                     UNIVERSAL_COMMAND_3},
+    {{"RefreshDriveSql"},                                                     COMMAND_129_04_D3},
 };
 
 // ---- Write methods ------------------------------------------------------------
@@ -321,20 +306,13 @@ constexpr WriteRow kWrites[] = {
 // Replaces the library's sequence: no universal command 0, no hook. Every
 // step runs whatever the previous one gave. The units group goes out without
 // the unit copy, so the remembered pressure unit stays as it was.
-void ReadDeviceInfo(Host& h) {
-  h.ReadCommand(UNIVERSAL_COMMAND_14);
-  h.ReadCommand(UNIVERSAL_COMMAND_15);
-  h.call("Read39Bits");
-  h.call("Read5DBits");
-  h.call("ReadCCBits");
-  h.call("ReadD9Bits");
-  h.ReadCommand(COMMAND_129_14_1F_24_D2);
-  h.call("ReadAnalogIn");
-  h.call("ReadTravel");
-  h.call("ReadTravelSetPoint");
-  h.call("ReadDriveSql");
-  h.call("ReadPressure");
-}
+constexpr StepMethod kDeviceInfo[] = {
+    {"ReadDeviceInfo",
+     {UNIVERSAL_COMMAND_14, UNIVERSAL_COMMAND_15, ReadMethod{"Read39Bits"}, ReadMethod{"Read5DBits"},
+      ReadMethod{"ReadCCBits"}, ReadMethod{"ReadD9Bits"}, COMMAND_129_14_1F_24_D2, ReadMethod{"ReadAnalogIn"},
+      ReadMethod{"ReadTravel"}, ReadMethod{"ReadTravelSetPoint"}, ReadMethod{"ReadDriveSql"},
+      ReadMethod{"ReadPressure"}}},
+};
 
 // ---- Pressure unit ------------------------------------------------------------
 
@@ -345,32 +323,9 @@ void ReadPressureUnits(Host& h) {
   h._vassign(VAR_OLD_PRESSURE_UNITS, VAR_PRESSURE_UNITS);
 }
 
-// HART unit codes of the pressure units converted between.
-constexpr Int kPsi = 6;
-constexpr Int kBar = 7;
-constexpr Int kKilopascal = 12;
-
-// Factors by which a value in the old unit is multiplied, with exactly these
-// digits (a pair of them is no exact inverse).
-struct UnitFactor {
-  Int old_unit;
-  Int new_unit;
-  Real factor;
-};
-constexpr UnitFactor kPressureFactors[] = {
-    {kPsi, kBar, 0.06894757},
-    {kPsi, kKilopascal, 6.894757},
-    {kBar, kPsi, 14.50377439},
-    {kBar, kKilopascal, 100},
-    {kKilopascal, kPsi, 0.14503774},
-    {kKilopascal, kBar, 0.01},
-};
-
-const UnitFactor* pressure_factor(Int old_unit, Int new_unit) {
-  for (const UnitFactor& row : kPressureFactors)
-    if (row.old_unit == old_unit && row.new_unit == new_unit) return &row;
-  return nullptr;
-}
+// This device converts only between psi, bar and kPa; any other pair, kg/cm2
+// among them, leaves the value untouched.
+constexpr bool converted_unit(Int unit) { return unit == kPsi || unit == kBar || unit == kKilopascal; }
 
 // After a failed unit send nothing changes, so a later attempt still starts
 // from the old unit and converts the value once.
@@ -379,8 +334,9 @@ void WritePressureUnits(Host& h) {
   const Int new_unit = h._ivar_value(VAR_PRESSURE_UNITS);
   const Real max_supply_pressure = h._fvar_value(VAR_MAX_SUPPLY_PRESSURE);
   if (h.send_command(COMMAND_130_24) == FAILURE_RESULT) return;
-  if (const UnitFactor* row = pressure_factor(old_unit, new_unit))
-    h._fassign(VAR_MAX_SUPPLY_PRESSURE, max_supply_pressure * row->factor);
+  if (converted_unit(old_unit) && converted_unit(new_unit))
+    if (const auto factor = shapes::find_factor(kPressureFactors, old_unit, new_unit))
+      h._fassign(VAR_MAX_SUPPLY_PRESSURE, max_supply_pressure * *factor);
   h._vassign(VAR_OLD_PRESSURE_UNITS, VAR_PRESSURE_UNITS);
   h.call("WriteMaxSupplyPressure");
   h.call("ReadMaxSupplyPressure");
@@ -393,42 +349,33 @@ constexpr std::string_view kNotSupportedMethods[] = {"MethodSetupWizard", "Metho
 
 constexpr std::string_view kRestartTitle = "该命令在仪表停止服务后复位仪表。按‘确认’执行，按‘取消’中止。";
 constexpr std::string_view kRestartOptions = "确认;取消";
-constexpr Int kRestartConfirmed = 0;
 constexpr std::string_view kRestartDone = "重新启动已完成。";
-
-// The instrument mode is left to the user, as the title tells.
-void MethodRestart(Host& h) {
-  if (h.SELECT_FROM_LIST(kRestartTitle, kRestartOptions) != kRestartConfirmed) return;
-  if (h.send_command(COMMON_COMMAND_42) != FAILURE_RESULT) h.DELAY(3, kRestartDone);
-}
-
 constexpr std::string_view kClearRecordQuestion = "询问：清除记录？";
 constexpr std::string_view kRecordCleared = "记录已清除。";
 
-void MethodClearRecord(Host& h) {
-  if (h.ACKNOWLEDGE(kClearRecordQuestion) != UI_ACTION_OK) return;
-  if (h.send_command(COMMAND_133) != FAILURE_RESULT) h.DELAY(3, kRecordCleared);
-}
+// The restart leaves the instrument mode to the user, as its title tells.
+constexpr ConfirmedAction kActions[] = {
+    {.method = "MethodRestart", .command = COMMON_COMMAND_42, .completion = kRestartDone,
+     .by_list = {kRestartTitle, kRestartOptions}},
+    {.method = "MethodClearRecord", .confirmations = {kClearRecordQuestion}, .command = COMMAND_133,
+     .completion = kRecordCleared},
+};
 
 }  // namespace
 
 HART_PACKAGE {
   package.load(hart::COMMON_LIBRARY);
 
-  define_reads(package, kReads);
-  define_packed_readers(package, kPackedReaders);
+  shapes::define_reads(package, kReads);
+  shapes::define_packed_readers(package, kPackedReaders);
   package.define("ReadPressureUnits", ReadPressureUnits);
-  define_empty(package, kEmptyReads);
-  package.define("ReadDeviceInfo", ReadDeviceInfo);
-  define_reads(package, kRefreshes);
+  shapes::define_step_methods(package, kDeviceInfo);
 
   shapes::define_writes(package, kWrites);
   package.define("WritePressureUnits", WritePressureUnits);
-  for (const PackedParameter* parameter : {&k39Bits, &k5DBits, &kCCBits, &kD9Bits, &k0CBits})
-    define_field_writers(package, *parameter);
+  shapes::define_field_writers(package, kFieldWriters);
 
   for (std::string_view method : kNotSupportedMethods)
     package.define(method, [](Host& h) { h.DELAY(3, kNotSupported); });
-  package.define("MethodRestart", MethodRestart);
-  package.define("MethodClearRecord", MethodClearRecord);
+  shapes::define_confirmed_actions(package, kActions);
 }

@@ -7,9 +7,12 @@
 // variables right before the write, so the shown values stay in display units.
 #include <span>
 #include <string_view>
-#include <variant>
 
-#include "dd/built-in/Fisher Controls/valve.hpp"
+#include "dd/built-in/Fisher Controls/pressure_factors.hpp"
+#include "dd/shapes/packing.hpp"
+#include "dd/shapes/rows.hpp"
+#include "dd/shapes/steps.hpp"
+#include "dd/shapes/unit_factors.hpp"
 #include "host/ids.hpp"
 #include "host/method.hpp"
 
@@ -17,6 +20,16 @@ namespace {
 
 using namespace hart;
 using shapes::Field;
+using shapes::kNoExchange;
+using shapes::kStorageUnit;
+using shapes::PackedReader;
+using shapes::PackedVariable;
+using shapes::Packing;
+using shapes::ReadMethod;
+using shapes::ReadRow;
+using shapes::ReRead;
+using shapes::StepMethod;
+using shapes::UnitFactor;
 
 // ---- Identifiers ------------------------------------------------------------
 
@@ -154,47 +167,56 @@ constexpr std::string_view kWriteProtectedText = "仪表处于写保护状态。
 
 // ---- Display unit conversion ------------------------------------------------
 
-// One display unit of a family: its code in the family's unit variable, the
-// factor from the storage unit into it, and the factor back. The write factors
-// are the device's own constants, not the reciprocals of the read factors.
-struct UnitFactor {
-  Int code;
-  Real read_factor;
-  Real write_factor;
-};
-
 // A unit family: its conversion pair, the unit variable whose code selects the
-// factors, and the display units it knows. Any other code shows the storage unit.
+// factors, the unit the device keeps the family's block values in, and the
+// factors between that storage unit and each display unit the family knows.
+// Any other code shows the storage unit. The factors back into the storage
+// unit are the device's own constants, not the reciprocals of the read factors.
 struct UnitFamily {
   std::string_view read_method;
   std::string_view write_method;
   Variable unit;
+  Int storage;
   std::span<const UnitFactor> factors;
 };
 
-//                                         code  read factor   write factor
-constexpr UnitFactor kPressureFactors[] = {{12,  6.894757,     0.14503774},    // psi -> kPa
-                                           {7,   0.06894757,   14.50377439},   // psi -> bar
-                                           {10,  0.07030695,   14.22334391}};  // psi -> kg/cm2
-constexpr UnitFactor kTravelFactors[] = {{2,     25.4,         0.03937},       // in -> mm
-                                         {3,     2.54,         0.3937}};       // in -> cm
-constexpr UnitFactor kLengthFactors[] = {{2,     25.4,         0.03937},       // in -> mm
-                                         {3,     2.54,         0.3937}};       // in -> cm
-constexpr UnitFactor kAreaFactors[] = {{10,      645.16,       0.00155},       // in2 -> mm2
-                                       {11,      6.4516,       0.155}};        // in2 -> cm2
-constexpr UnitFactor kSpringFactors[] = {{20,    0.17513,      5.71},          // lbf/in -> N/mm
-                                         {19,    0.01787,      55.95971}};     // lbf/in -> kgf/mm
-constexpr UnitFactor kTorqueFactors[] = {{16,    0.113,        8.84956},       // lbf-in -> N-m
-                                         {17,    0.011526,     86.760368}};    // lbf-in -> kgf-m
+// Block pressures are kept in psi, and the shared pressure factors from psi
+// and back are this device's (kPa, bar, kg/cm2). The other storage units (in,
+// in2, lbf/in, lbf-in) have no code of their own here.
+constexpr UnitFactor kTravelFactors[] = {
+    // from        to   factor        from to            factor
+    {kStorageUnit, 2,   25.4},        {2,  kStorageUnit, 0.03937},    // in <-> mm
+    {kStorageUnit, 3,   2.54},        {3,  kStorageUnit, 0.3937},     // in <-> cm
+};
+constexpr UnitFactor kLengthFactors[] = {
+    {kStorageUnit, 2,   25.4},        {2,  kStorageUnit, 0.03937},    // in <-> mm
+    {kStorageUnit, 3,   2.54},        {3,  kStorageUnit, 0.3937},     // in <-> cm
+};
+constexpr UnitFactor kAreaFactors[] = {
+    {kStorageUnit, 10,  645.16},      {10, kStorageUnit, 0.00155},    // in2 <-> mm2
+    {kStorageUnit, 11,  6.4516},      {11, kStorageUnit, 0.155},      // in2 <-> cm2
+};
+constexpr UnitFactor kSpringFactors[] = {
+    {kStorageUnit, 20,  0.17513},     {20, kStorageUnit, 5.71},       // lbf/in <-> N/mm
+    {kStorageUnit, 19,  0.01787},     {19, kStorageUnit, 55.95971},   // lbf/in <-> kgf/mm
+};
+constexpr UnitFactor kTorqueFactors[] = {
+    {kStorageUnit, 16,  0.113},       {16, kStorageUnit, 8.84956},    // lbf-in <-> N-m
+    {kStorageUnit, 17,  0.011526},    {17, kStorageUnit, 86.760368},  // lbf-in <-> kgf-m
+};
 
 constexpr UnitFamily kPressure{"PressureUnitConvertRead", "PressureUnitConvertWrite", VAR_PRESSURE_UNITS,
-                               kPressureFactors};
-constexpr UnitFamily kTravel{"TravelUnitConvertRead", "TravelUnitConvertWrite", VAR_TRAVEL_UNITS, kTravelFactors};
-constexpr UnitFamily kLength{"LengthUnitConvertRead", "LengthUnitConvertWrite", VAR_LENGTH_UNITS, kLengthFactors};
-constexpr UnitFamily kArea{"AreaUnitConvertRead", "AreaUnitConvertWrite", VAR_AREA_UNITS, kAreaFactors};
+                               valve::kPsi, valve::kPressureFactors};
+constexpr UnitFamily kTravel{"TravelUnitConvertRead", "TravelUnitConvertWrite", VAR_TRAVEL_UNITS, kStorageUnit,
+                             kTravelFactors};
+constexpr UnitFamily kLength{"LengthUnitConvertRead", "LengthUnitConvertWrite", VAR_LENGTH_UNITS, kStorageUnit,
+                             kLengthFactors};
+constexpr UnitFamily kArea{"AreaUnitConvertRead", "AreaUnitConvertWrite", VAR_AREA_UNITS, kStorageUnit,
+                           kAreaFactors};
 constexpr UnitFamily kSpring{"SpringUnitConvertRead", "SpringUnitConvertWrite", VAR_SPRING_RATE_UNITS,
-                             kSpringFactors};
-constexpr UnitFamily kTorque{"TorqueUnitConvertRead", "TorqueUnitConvertWrite", VAR_TORQUE_UNITS, kTorqueFactors};
+                             kStorageUnit, kSpringFactors};
+constexpr UnitFamily kTorque{"TorqueUnitConvertRead", "TorqueUnitConvertWrite", VAR_TORQUE_UNITS, kStorageUnit,
+                             kTorqueFactors};
 
 constexpr const UnitFamily* kUnitFamilies[] = {&kPressure, &kTravel, &kLength, &kArea, &kSpring, &kTorque};
 
@@ -204,9 +226,8 @@ enum class Direction { read, write };
 // at once.
 Real convert(Host& h, const UnitFamily& family, Direction direction, Real value) {
   const Int code = h._ivar_value(family.unit);
-  for (const UnitFactor& row : family.factors)
-    if (row.code == code) return value * (direction == Direction::read ? row.read_factor : row.write_factor);
-  return value;
+  return direction == Direction::read ? shapes::convert_units(family.factors, family.storage, code, value)
+                                      : shapes::convert_units(family.factors, code, family.storage, value);
 }
 
 // A conversion method returns a real; the call goes by name like every call
@@ -220,14 +241,6 @@ Real call_conversion(Host& h, std::string_view method, Real value) {
 // Rebuild packing builds the value from its fields alone, so no other bit
 // survives; keep packing clears only the fields' bits and leaves every other
 // bit as the last read left it.
-using shapes::Packing;
-
-struct Packed {
-  Variable packed;
-  std::span<const Field> fields;  // in bit order
-  Packing packing;
-};
-
 constexpr Field k002CFields[] = {{VAR_PORT_TYPE, 0, 1}, {VAR_FLOW_DIRECTION, 2, 3},
                                  {VAR_PUSH_DOWN_TO, 4, 5}, {VAR_FLOW_TENDS_TO, 6, 7}};
 constexpr Field kQuickReleaseVolumeBoosterFields[] = {{VAR_VOLUME_BOOSTER, 0, 3}, {VAR_QUICK_RELEASE, 4, 7}};
@@ -258,69 +271,50 @@ constexpr Field kCCByte1Fields[] = {
 constexpr Field kCCByte3Fields[] = {{VAR_NON_DRITICAL_NVW_FAILURE_SHUTDOWN, 6, 6}};
 
 // Every packed variable of the device, with its packing.
-constexpr Packed k002CBits{VAR_002C_BITS, k002CFields, Packing::rebuild};
-constexpr Packed kQuickReleaseVolumeBooster{VAR_QUICK_RELEASE_VOLUME_BOOSTER, kQuickReleaseVolumeBoosterFields,
+constexpr PackedVariable k002CBits{VAR_002C_BITS, k002CFields, Packing::rebuild};
+constexpr PackedVariable kQuickReleaseVolumeBooster{VAR_QUICK_RELEASE_VOLUME_BOOSTER, kQuickReleaseVolumeBoosterFields,
                                             Packing::rebuild};
-constexpr Packed kLimitSwitchValveOpenClose{VAR_LIMIT_SWITCH_VALVE_OPEN_CLOSE, kLimitSwitchValveOpenCloseFields,
+constexpr PackedVariable kLimitSwitchValveOpenClose{VAR_LIMIT_SWITCH_VALVE_OPEN_CLOSE, kLimitSwitchValveOpenCloseFields,
                                             Packing::rebuild};
-constexpr Packed k0CBits{VAR_0C_BITS, k0CFields, Packing::keep};
-constexpr Packed k46Bits{VAR_46_BITS, k46Fields, Packing::keep};
-constexpr Packed k5CBits{VAR_5C_BITS, k5CFields, Packing::keep};
-constexpr Packed k5DBits{VAR_5D_BITS, k5DFields, Packing::keep};  // bits 5 and 6 survive
-constexpr Packed k68Byte2{VAR_68_BYTE2, k68Byte2Fields, Packing::keep};
-constexpr Packed k68Byte3{VAR_68_BYTE3, k68Byte3Fields, Packing::keep};
-constexpr Packed k68Byte4{VAR_68_BYTE4, k68Byte4Fields, Packing::keep};
-constexpr Packed k68Byte5{VAR_68_BYTE5, k68Byte5Fields, Packing::rebuild};
-constexpr Packed k68Byte6{VAR_68_BYTE6, k68Byte6Fields, Packing::keep};
-constexpr Packed kCCByte1{VAR_CC_BYTE1, kCCByte1Fields, Packing::rebuild};
-constexpr Packed kCCByte3{VAR_CC_BYTE3, kCCByte3Fields, Packing::keep};
-
-// Split after a read: each packed variable in turn, its fields in bit order.
-void split(Host& h, std::span<const Packed> packed) {
-  for (const Packed& variable : packed) shapes::split_fields(h, variable.packed, variable.fields);
-}
-
-// Packs every field of each packed variable and assigns each value as soon as
-// it is built. Fields go in as they stand, unmasked.
-void pack(Host& h, std::span<const Packed> packed) {
-  for (const Packed& variable : packed) shapes::pack_fields(h, variable.packed, variable.fields, variable.packing);
-}
-
-void reset_fields(Host& h, std::span<const Packed> packed) {
-  for (const Packed& variable : packed) shapes::reset_edited(h, variable.fields);
-}
+constexpr PackedVariable k0CBits{VAR_0C_BITS, k0CFields, Packing::keep};
+constexpr PackedVariable k46Bits{VAR_46_BITS, k46Fields, Packing::keep};
+constexpr PackedVariable k5CBits{VAR_5C_BITS, k5CFields, Packing::keep};
+constexpr PackedVariable k5DBits{VAR_5D_BITS, k5DFields, Packing::keep};  // bits 5 and 6 survive
+constexpr PackedVariable k68Byte2{VAR_68_BYTE2, k68Byte2Fields, Packing::keep};
+constexpr PackedVariable k68Byte3{VAR_68_BYTE3, k68Byte3Fields, Packing::keep};
+constexpr PackedVariable k68Byte4{VAR_68_BYTE4, k68Byte4Fields, Packing::keep};
+constexpr PackedVariable k68Byte5{VAR_68_BYTE5, k68Byte5Fields, Packing::rebuild};
+constexpr PackedVariable k68Byte6{VAR_68_BYTE6, k68Byte6Fields, Packing::keep};
+constexpr PackedVariable kCCByte1{VAR_CC_BYTE1, kCCByte1Fields, Packing::rebuild};
+constexpr PackedVariable kCCByte3{VAR_CC_BYTE3, kCCByte3Fields, Packing::keep};
 
 // The guard is a method of its own; writers ask it by name.
 bool write_protected(Host& h) { return result_is(h.call("IsWriteProtection"), 1); }
 
 // ---- Packed parameters: indexed group reads and indexed writes ---------------
 
-struct PackedRead {
-  std::string_view method;
-  Command read;
-  std::span<const Packed> packed;  // split in this order
-};
-
+// A packed writer packs every field of its packed variables (each assigned as
+// soon as it is built, fields ORed in unmasked), then sends once.
 struct PackedWrite {
   std::string_view method;
   Command write;
-  std::span<const Packed> packed;  // packed and assigned in this order, then one send
+  std::span<const PackedVariable> packed;  // packed and assigned in this order
 };
 
-constexpr Packed k0C[] = {k0CBits};
-constexpr Packed k46[] = {k46Bits};
-constexpr Packed k5C[] = {k5CBits};
-constexpr Packed k5D[] = {k5DBits};
-constexpr Packed k5C5D[] = {k5CBits, k5DBits};
-constexpr Packed k68[] = {k68Byte2, k68Byte3, k68Byte4, k68Byte5, k68Byte6};
-constexpr Packed kCC[] = {kCCByte1, kCCByte3};
+constexpr PackedVariable k0C[] = {k0CBits};
+constexpr PackedVariable k46[] = {k46Bits};
+constexpr PackedVariable k5C[] = {k5CBits};
+constexpr PackedVariable k5D[] = {k5DBits};
+constexpr PackedVariable k68[] = {k68Byte2, k68Byte3, k68Byte4, k68Byte5, k68Byte6};
+constexpr PackedVariable kCC[] = {kCCByte1, kCCByte3};
 
-constexpr PackedRead kPackedReads[] = {
-    {"Read0CBits", COMMAND_129_0B_0C_23_C9, k0C},
-    {"Read46Bits", COMMAND_129_44_45_46_73, k46},
-    {"Read5CBits", COMMAND_129_1C_21_2C_41_4A_4B_4C_5C_5D_75, k5C5D},
-    {"Read68Bytes", COMMAND_129_39_68, k68},
-    {"ReadCCBytes", COMMAND_129_CC, kCC},
+// The splits run on whatever the store holds after the exchange.
+constexpr PackedReader kPackedReads[] = {
+    {"Read0CBits", COMMAND_129_0B_0C_23_C9, {k0CBits}},
+    {"Read46Bits", COMMAND_129_44_45_46_73, {k46Bits}},
+    {"Read5CBits", COMMAND_129_1C_21_2C_41_4A_4B_4C_5C_5D_75, {k5CBits, k5DBits}},
+    {"Read68Bytes", COMMAND_129_39_68, {k68Byte2, k68Byte3, k68Byte4, k68Byte5, k68Byte6}},
+    {"ReadCCBytes", COMMAND_129_CC, {kCCByte1, kCCByte3}},
 };
 
 constexpr PackedWrite kPackedWrites[] = {
@@ -329,17 +323,11 @@ constexpr PackedWrite kPackedWrites[] = {
     {"Write68Bits", COMMAND_130_68, k68},   {"WriteCCBits", COMMAND_130_CC, kCC},
 };
 
-// The split runs on whatever the store holds after the exchange.
-void read_packed(Host& h, const PackedRead& row) {
-  h.ReadCommand(row.read);
-  split(h, row.packed);
-}
-
 void write_packed(Host& h, const PackedWrite& row) {
   if (write_protected(h)) return;
-  pack(h, row.packed);
+  shapes::pack(h, row.packed);
   if (h.send_command(row.write) == FAILURE_RESULT) return;
-  reset_fields(h, row.packed);
+  shapes::reset_edited(h, row.packed);
 }
 
 // ---- Parameter blocks -----------------------------------------------------------
@@ -365,7 +353,7 @@ struct Block {
   Command write;
   std::span<const Converted> converted = {};    // scratch order: how the writer fills VAR_TEMP1..5
   std::span<const Variable> reader_order = {};  // how the reader converts and the writer resets
-  std::span<const Packed> packed = {};          // packed bytes that travel in the block
+  std::span<const PackedVariable> packed = {};          // packed bytes that travel in the block
   Guard guard;
   ReadBack read_back;
 };
@@ -385,7 +373,7 @@ constexpr Variable k0017ReaderOrder[] = {VAR_STEM_DIAMETER, VAR_INLET_PRESSURE, 
 constexpr Converted k002CConverted[] = {{VAR_TEMP1, VAR_PORT_DIAMETER, &kLength},
                                         {VAR_TEMP2, VAR_UNBALANCED_AREA, &kArea}};
 constexpr Variable k002CReaderOrder[] = {VAR_PORT_DIAMETER, VAR_UNBALANCED_AREA};
-constexpr Packed k002CPacked[] = {k002CBits};
+constexpr PackedVariable k002CPacked[] = {k002CBits};
 
 constexpr Converted k0037Converted[] = {{VAR_TEMP1, VAR_EFFECTIVE_AREA, &kArea}};
 constexpr Variable k0037ReaderOrder[] = {VAR_EFFECTIVE_AREA};
@@ -400,7 +388,7 @@ constexpr Converted k0045Converted[] = {{VAR_TEMP1, VAR_UPPER_BENCH_SET, &kPress
 constexpr Variable k0045ReaderOrder[] = {VAR_LOWER_BENCH_SET, VAR_UPPER_BENCH_SET, VAR_NOMINAL_SUPPLY,
                                          VAR_SPEING_RATE, VAR_LEVER_ARM_LENGTH};
 
-constexpr Packed k0059Packed[] = {kQuickReleaseVolumeBooster, kLimitSwitchValveOpenClose};
+constexpr PackedVariable k0059Packed[] = {kQuickReleaseVolumeBooster, kLimitSwitchValveOpenClose};
 
 // The further members of each block travel in its commands as the store holds
 // them; the package never touches them:
@@ -454,7 +442,7 @@ static_assert(reader_orders_match(kBlocks));
 // bytes are split whatever the result.
 void read_block(Host& h, const Block& block) {
   const Int result = h.ReadCommand(block.read);
-  split(h, block.packed);
+  shapes::split(h, block.packed);
   if (result == FAILURE_RESULT) return;
   for (const Variable value : block.reader_order) {
     const Converted& member = *find_converted(block, value);
@@ -470,9 +458,9 @@ void write_block(Host& h, const Block& block) {
   if (block.guard == Guard::by_writer && write_protected(h)) return;
   for (const Converted& member : block.converted)
     h._fassign(member.scratch, call_conversion(h, member.family->write_method, h._fvar_value(member.value)));
-  pack(h, block.packed);
+  shapes::pack(h, block.packed);
   if (h.send_command(block.write) == FAILURE_RESULT) return;
-  reset_fields(h, block.packed);
+  shapes::reset_edited(h, block.packed);
   for (const Variable value : block.reader_order) h.update_var_state(value, STATE_EDITED, 0);
   if (block.read_back == ReadBack::after_success) h.call(block.reader);
 }
@@ -491,38 +479,37 @@ Int IsWriteProtection(Host& h) {
 
 // Block 0001 is read before the other blocks: it brings the unit codes they
 // are converted with. Every step runs whatever the earlier ones gave.
-void ReadDeviceInfo(Host& h) {
-  h.ReadCommand(UNIVERSAL_COMMAND_14);
-  h.ReadCommand(UNIVERSAL_COMMAND_15);
-  h.ReadCommand(COMMON_COMMAND_50);
-  h.ReadCommand(COMMAND_129_02_05_07_08_24);
-  h.ReadCommand(COMMAND_129_CA_D2_D3);
-  h.ReadCommand(COMMAND_129_3F_40_47_4F);
-
-  h.call("ReadVolumeBoosterQuickRelease");
-  h.call("Read0CBits");
-  h.call("Read5CBits");
-  h.call("Read46Bits");
-  h.call("Read68Bytes");
-  h.call("ReadCCBytes");
-
-  h.call("Read0001");
-  h.call("Read002CBits");
-  h.call("Read0017");
-  h.call("Read0037");
-  h.call("Read0045");
-
-  h.ReadCommand(COMMAND_129_04_09_0A_0F);
-  h.ReadCommand(COMMAND_129_25_65_69_6A);
-  h.ReadCommand(COMMAND_129_56_57_58_5A);
-  h.ReadCommand(COMMAND_129_59_6E_6F_72);
-  h.ReadCommand(COMMAND_129_8B_8C_8D_8E);
-  h.ReadCommand(COMMAND_129_95_96_97_9A_9B);
-}
+constexpr ReRead kDeviceInfoSteps[] = {
+    UNIVERSAL_COMMAND_14,
+    UNIVERSAL_COMMAND_15,
+    COMMON_COMMAND_50,
+    COMMAND_129_02_05_07_08_24,
+    COMMAND_129_CA_D2_D3,
+    COMMAND_129_3F_40_47_4F,
+    ReadMethod{"ReadVolumeBoosterQuickRelease"},
+    ReadMethod{"Read0CBits"},
+    ReadMethod{"Read5CBits"},
+    ReadMethod{"Read46Bits"},
+    ReadMethod{"Read68Bytes"},
+    ReadMethod{"ReadCCBytes"},
+    ReadMethod{"Read0001"},
+    ReadMethod{"Read002CBits"},
+    ReadMethod{"Read0017"},
+    ReadMethod{"Read0037"},
+    ReadMethod{"Read0045"},
+    COMMAND_129_04_09_0A_0F,
+    COMMAND_129_25_65_69_6A,
+    COMMAND_129_56_57_58_5A,
+    COMMAND_129_59_6E_6F_72,
+    COMMAND_129_8B_8C_8D_8E,
+    COMMAND_129_95_96_97_9A_9B,
+};
+constexpr StepMethod kDeviceInfo[] = {{"ReadDeviceInfo", kDeviceInfoSteps}};
 
 // Their values arrive with ReadVolumeBoosterQuickRelease and Read5CBits.
-void ReadLimitSwitchValveOpenClose(Host&) {}
-void Read5DBits(Host&) {}
+constexpr ReadRow kEmptyPackedReads[] = {
+    {{"ReadLimitSwitchValveOpenClose", "Read5DBits"}, kNoExchange},
+};
 
 }  // namespace
 
@@ -540,12 +527,9 @@ HART_PACKAGE {
     package.define(block.reader, [&block](Host& h) { read_block(h, block); });
     package.define(block.writer, [&block](Host& h) { write_block(h, block); });
   }
-  for (const PackedRead& row : kPackedReads) package.define(row.method, [&row](Host& h) { read_packed(h, row); });
+  shapes::define_packed_readers(package, kPackedReads);
   for (const PackedWrite& row : kPackedWrites)
     package.define(row.method, [&row](Host& h) { write_packed(h, row); });
-  package.define({
-      {"ReadLimitSwitchValveOpenClose", ReadLimitSwitchValveOpenClose},
-      {"Read5DBits", Read5DBits},
-      {"ReadDeviceInfo", ReadDeviceInfo},
-  });
+  shapes::define_reads(package, kEmptyPackedReads);
+  shapes::define_step_methods(package, kDeviceInfo);
 }

@@ -3,5 +3,5 @@
 
 HART_PACKAGE {
   package.load(hart::COMMON_LIBRARY);
-  hart::micro_motion::define_base_methods(package);
+  hart::mass_flow::define_base_methods(package);
 }

@@ -3,6 +3,6 @@
 
 HART_PACKAGE {
   package.load(hart::COMMON_LIBRARY);
-  hart::micro_motion::define_base_methods(package);
-  hart::micro_motion::define_write_protect_methods(package);
+  hart::mass_flow::define_base_methods(package);
+  hart::mass_flow::define_write_protect_methods(package);
 }

@@ -1,0 +1,13 @@
+// PROMAG10 volume flowmeter, device revision 4. Every device item is an item
+// command pair (the tables are shared with the PROMASS40 package); the package
+// shows nothing, asks nothing and never looks at a command result.
+#include "dd/built-in/Endress + Hauser/PROMAG10/items.hpp"
+#include "host/method.hpp"
+
+HART_PACKAGE {
+  using namespace hart::promag10;
+  package.load(hart::COMMON_LIBRARY);
+  hart::shapes::define_step_methods(package, kHook);
+  hart::shapes::define_reads(package, kRefreshes);
+  hart::shapes::define_item_pairs(package, kItems, kPolicy);
+}

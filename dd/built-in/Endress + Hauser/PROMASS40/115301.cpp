@@ -1,0 +1,5 @@
+// PROMASS40, device revision 1: served by the revision 8 package, which loads
+// the common library itself.
+#include "host/method.hpp"
+
+HART_PACKAGE { package.load("/dd/built-in/Endress + Hauser/PROMASS40/115308"); }

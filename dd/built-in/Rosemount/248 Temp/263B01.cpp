@@ -1,0 +1,5 @@
+// Rosemount 248, device revision 1: served by the revision 2 package, which
+// loads the common library itself.
+#include "host/method.hpp"
+
+HART_PACKAGE { package.load("/dd/built-in/Rosemount/248 Temp/263B02"); }

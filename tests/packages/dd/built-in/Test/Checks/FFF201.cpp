@@ -1,0 +1,46 @@
+// Rows with faults the loud check names: a forward, a dispatch step, a guard
+// and a step method calling names the table lacks, selector codes without
+// SetVarFlag, and a method defined by two rows. The names the rows refer to
+// that the table does have (its own and the library's) are no fault.
+#include "dd/shapes/rows.hpp"
+#include "dd/shapes/steps.hpp"
+#include "host/ids.hpp"
+#include "host/method.hpp"
+
+namespace {
+using namespace hart;
+using shapes::ReadMethod;
+HART_COMMAND(PRIVATE_COMMAND_128);
+HART_COMMAND(PRIVATE_COMMAND_129);
+HART_VARIABLE(VAR_MODE);
+
+constexpr shapes::DispatchCase kModes[] = {
+    {1, {ReadMethod{"ReadLevel"}}},
+    {2, {ReadMethod{"ReadGone"}}},
+};
+constexpr shapes::Dispatch kByMode{VAR_MODE, kModes};
+
+constexpr shapes::ReadRow kReads[] = {
+    {{"ReadLevel"}, PRIVATE_COMMAND_128},
+    {{"ReadSpan"}, shapes::Forward{"ReadMissing"}},
+    {{"ReadLevel"}, shapes::kNoExchange},
+};
+constexpr shapes::WriteRow kWrites[] = {
+    {.method = "WriteLevel",
+     .command = PRIVATE_COMMAND_129,
+     .re_reads = {ReadMethod{"ReadLevel"}, kByMode},
+     .when = shapes::ReReads::always,
+     .guard = "IsLocked"},
+    {.method = "WriteSpan", .command = PRIVATE_COMMAND_129, .selectors = {0x036401}},
+};
+constexpr shapes::StepMethod kSteps[] = {
+    {"ReadDetailedInfo", {ReadMethod{"ReadSpan"}, ReadMethod{"ReadNowhere"}, ReadMethod{"RefreshPV"}}},
+};
+}  // namespace
+
+HART_PACKAGE {
+  package.load(hart::COMMON_LIBRARY);
+  hart::shapes::define_reads(package, kReads);
+  hart::shapes::define_writes(package, kWrites);
+  hart::shapes::define_step_methods(package, kSteps);
+}
