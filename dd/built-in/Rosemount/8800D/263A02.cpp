@@ -526,7 +526,9 @@ constexpr shapes::ConfirmedAction kEnableNormalFlow[] = {
 
 // ---- Pulse output ------------------------------------------------------------------------
 
-void PulseLoopTest(Host& h) { run_pulse_test(h, VAR_PULSE_LOOP_TEST, {}); }
+constexpr PulseTest kPulseLoopTest = frequency_test(VAR_PULSE_LOOP_TEST, {});
+
+void PulseLoopTest(Host& h) { run_pulse_test(h, kPulseLoopTest); }
 
 constexpr std::string_view kPulseModes[] = {
     "PulseOutputOff", "PulseOutputDirect", "PulseOutputScaledVolume", "PulseOutputScaledVelocity",
