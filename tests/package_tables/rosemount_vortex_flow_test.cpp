@@ -12,12 +12,12 @@
 
 #include "sim/config_store.hpp"
 #include "sim/ref_host.hpp"
-#include "tests/package_tables/package_run.hpp"
+#include "tests/package_tables/method_run.hpp"
 
 namespace {
 
-using hart::testing::run;
-using hart::testing::runtime;
+using hart::testing::built_runtime;
+using hart::testing::run_lines;
 using Lines = std::vector<std::string>;
 
 constexpr std::string_view k8800D = "dd/built-in/Rosemount/8800D/263A02";
@@ -38,7 +38,7 @@ void expect_writes(std::string_view package, const std::vector<WriteCase>& cases
       Lines expected = {"send_command " + std::string(row.command) + " -> " + std::string(result)};
       expected.insert(expected.end(), row.after_send.begin(), row.after_send.end());
       expected.push_back("return");
-      EXPECT_EQ(run(package, row.method, {"result " + std::string(row.command) + " " + std::string(result)}),
+      EXPECT_EQ(run_lines(package, row.method, {"result " + std::string(row.command) + " " + std::string(result)}),
                 expected);
     }
   }
@@ -83,7 +83,7 @@ TEST(Rosemount8800DSetters, ReadAfterSetterLeavesTheTypedValue) {
       "select 0\nenter 4.0\n",
       "chained");
   hart::sim::MemoryConfigStore configs;
-  hart::sim::RefHost host(runtime().load("/" + std::string(k8800D)), script, configs, {});
+  hart::sim::RefHost host(built_runtime().load("/" + std::string(k8800D)), script, configs, {});
   EXPECT_EQ(host.run("SetPipeId", {}), hart::Result{hart::Int{0}});
   EXPECT_DOUBLE_EQ(host.store().real("VAR_PIPE_ID_DISPLAY"), 4.026);
   host.run("ReadPipeID", {});
@@ -129,7 +129,7 @@ TEST(RosemountVortexWrites, UnitWritesStopOnFailureAndThreeWritersArePaced) {
       const Lines& after = result == "0x80" ? row.after_failure : row.after_success;
       expected.insert(expected.end(), after.begin(), after.end());
       expected.push_back("return");
-      EXPECT_EQ(run(kVortex, row.method, {"result " + std::string(row.command) + " " + std::string(result)}),
+      EXPECT_EQ(run_lines(kVortex, row.method, {"result " + std::string(row.command) + " " + std::string(result)}),
                 expected);
     }
   }
@@ -157,7 +157,7 @@ TEST(RosemountVortexHook, PvUnitGoesIntoItsClassOnly) {
       script.push_back("set " + std::string(units) + " 1");
       script.push_back("show " + std::string(units));
     }
-    const Lines transcript = run(kVortex, "ReadDetailedInfo", script);
+    const Lines transcript = run_lines(kVortex, "ReadDetailedInfo", script);
     const auto assigned = std::find(transcript.begin(), transcript.end(),
                                     "_iassign " + std::string(row.units) + " " + std::to_string(row.pv_unit));
     ASSERT_NE(assigned, transcript.end());
