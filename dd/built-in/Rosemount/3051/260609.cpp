@@ -3,9 +3,9 @@
 // trim as a lower sensor trim at 0 kPa, the factory restores, the display bit
 // mask with one writer per flag, and read and write methods of one command
 // each. The library's zero trim, loop test, D/A trims and writers stay beside.
-#include <iterator>
 #include <string_view>
 
+#include "dd/built-in/Rosemount/level_preset.hpp"
 #include "dd/shapes/confirmed_action.hpp"
 #include "dd/shapes/packing.hpp"
 #include "dd/shapes/rows.hpp"
@@ -141,9 +141,9 @@ constexpr shapes::Requests kPresets[] = {
     {{VAR_ALARM_HIGH, "22.5"}, {VAR_SATURATION_HIGH, "20.5"}, {VAR_SATURATION_LOW, "3.8"}, {VAR_ALARM_LOW, "3.6"}},
     {{VAR_ALARM_HIGH, "21.75"}, {VAR_SATURATION_HIGH, "20.8"}, {VAR_SATURATION_LOW, "3.9"}, {VAR_ALARM_LOW, "3.75"}},
 };
-constexpr Int kOther = std::ssize(kPresets);  // the list's last entry: the user types the levels
 
-// The ranges are text for the user; the typed values are not compared with them.
+// "OTHER": the user types the levels. The ranges are text for the user; the
+// typed values are not compared with them.
 constexpr shapes::ValueEntry kOtherLevels[] = {
     {"请输入报警上限(20.2~23.0 mA):", VAR_ALARM_HIGH},
     {"请输入报警下限(3.4~3.8 mA):", VAR_ALARM_LOW},
@@ -152,25 +152,18 @@ constexpr shapes::ValueEntry kOtherLevels[] = {
 };
 
 // Both blocks go out whatever the first gave, and the re-read shows what the
-// device kept; the completion message only follows two writes that did not fail.
-void ConfigAlarmSatLevel(Host& h) {
-  const Int choice = h.SELECT_FROM_LIST(kLevelTitle, kLevelOptions);
-  if (choice < 0 || choice > kOther) return;  // cancelled; a list of three gives no other index
-  if (choice == kOther) {
-    for (const shapes::ValueEntry& level : kOtherLevels)
-      if (h.GET_LOCAL_VAR_VALUE(level.prompt, level.variable) != UI_ACTION_OK) {
-        // The device's levels replace those typed so far; nothing is written.
-        h.ReadCommand(ALARM_SAT_INFO_R);
-        return;
-      }
-  } else {
-    shapes::assign_requests(h, kPresets[choice]);
-  }
-  const Int alarm = h.send_command(ALARM_INFO_W);
-  const Int saturation = h.send_command(SATURATION_INFO_W);
-  h.ReadCommand(ALARM_SAT_INFO_R);
-  if (alarm != FAILURE_RESULT && saturation != FAILURE_RESULT) h.DELAY(3, kDone);
-}
+// device kept (after a back-out from OTHER, the levels it had); the completion
+// message only follows two writes that did not fail.
+constexpr rosemount::LevelPreset kAlarmSatPreset{
+    .title = kLevelTitle,
+    .options = kLevelOptions,
+    .sets = kPresets,
+    .send = ALARM_INFO_W,
+    .typed = kOtherLevels,
+    .also_send = SATURATION_INFO_W,
+    .re_reads = {ALARM_SAT_INFO_R},
+    .completion = kDone,
+};
 
 // ---- Sensor trims and factory restores ----------------------------------------
 
@@ -198,30 +191,25 @@ constexpr shapes::ConfirmedAction kProcedures[] = {
 
 // One flag per item of the local display; bits 5, 6 and those above 7 have no
 // flag and keep what the device last reported.
-struct DisplayFlag {
-  shapes::Field field;
-  std::string_view writer;
+constexpr shapes::Field kDisplayFlags[] = {
+    // variable                    bits  placement                  writer
+    {VAR_DISPLAY_PRESSURE, 0, 0, shapes::Placement::shifted, "WriteDisplayPressure"},
+    {VAR_DISPLAY_PERCENT_OF_RANGE, 1, 1, shapes::Placement::shifted, "WriteDisplayPercentOfRange"},
+    {VAR_DISPLAY_SCALED_VAR, 2, 2, shapes::Placement::shifted, "WriteDisplayScaledVariable"},
+    {VAR_DISPLAY_SENSOR_TEMP, 3, 3, shapes::Placement::shifted, "WriteDisplaySensorTemperature"},
+    {VAR_DISPLAY_ANALOG_OUTPUT, 4, 4, shapes::Placement::shifted, "WriteDisplayAnalogOutput"},
+    {VAR_DISPLAY_REVIEW_PARAMETERS, 7, 7, shapes::Placement::shifted, "WriteDisplayReviewParameters"},
 };
-constexpr DisplayFlag kDisplayFlags[] = {
-    {{VAR_DISPLAY_PRESSURE, 0, 0}, "WriteDisplayPressure"},
-    {{VAR_DISPLAY_PERCENT_OF_RANGE, 1, 1}, "WriteDisplayPercentOfRange"},
-    {{VAR_DISPLAY_SCALED_VAR, 2, 2}, "WriteDisplayScaledVariable"},
-    {{VAR_DISPLAY_SENSOR_TEMP, 3, 3}, "WriteDisplaySensorTemperature"},
-    {{VAR_DISPLAY_ANALOG_OUTPUT, 4, 4}, "WriteDisplayAnalogOutput"},
-    {{VAR_DISPLAY_REVIEW_PARAMETERS, 7, 7}, "WriteDisplayReviewParameters"},
+constexpr shapes::PackedVariable kDisplayMask{VAR_CONFIGURE_DISPLAY, kDisplayFlags};
+
+constexpr shapes::PackedReader kDisplayReader[] = {{"ReadConfigDisplay", CONFIGURE_DISPLAY_R, {kDisplayMask}}};
+
+// The mask goes out whole with the one flag packed in; after success the mask
+// is read and split again. After a refusal the store keeps the mask as built
+// and the flag stays edited.
+constexpr shapes::FieldWriters kDisplayWriters[] = {
+    {kDisplayMask, CONFIGURE_DISPLAY_W, shapes::Hands::nothing, {ReadMethod{"ReadConfigDisplay"}}},
 };
-
-void ReadConfigDisplay(Host& h) {
-  h.ReadCommand(CONFIGURE_DISPLAY_R);
-  for (const DisplayFlag& flag : kDisplayFlags) shapes::split_field(h, VAR_CONFIGURE_DISPLAY, flag.field);
-}
-
-// The mask goes out whole with the one flag packed in. After a refusal the
-// store keeps the mask as built and the flag stays edited.
-void write_display_flag(Host& h, const shapes::Field& field) {
-  if (shapes::write_field(h, VAR_CONFIGURE_DISPLAY, field, CONFIGURE_DISPLAY_W) != FAILURE_RESULT)
-    h.call("ReadConfigDisplay");
-}
 
 }  // namespace
 
@@ -230,9 +218,9 @@ HART_PACKAGE {
   hart::shapes::define_step_methods(package, kHook);
   hart::shapes::define_reads(package, kReads);
   hart::shapes::define_writes(package, kWrites);
-  package.define("ConfigAlarmSatLevel", ConfigAlarmSatLevel);
+  package.define("ConfigAlarmSatLevel",
+                 [](hart::Host& h) { hart::rosemount::run_level_preset(h, kAlarmSatPreset); });
   hart::shapes::define_confirmed_actions(package, kProcedures);
-  package.define("ReadConfigDisplay", ReadConfigDisplay);
-  for (const DisplayFlag& flag : kDisplayFlags)
-    package.define(flag.writer, [&flag](hart::Host& h) { write_display_flag(h, flag.field); });
+  hart::shapes::define_packed_readers(package, kDisplayReader);
+  hart::shapes::define_field_writers(package, kDisplayWriters);
 }
