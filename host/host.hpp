@@ -74,10 +74,13 @@ class Host {
 
 // Integer bit operations of the host: pure functions of their arguments, on
 // 64-bit values (unsigned arithmetic, so no shift is undefined).
+// bit_clear clears bits low..high (inclusive) that lie within 0..63; bounds
+// beyond them clear nothing more, and an empty range clears nothing.
 inline Int bit_clear(Int value, Int low, Int high) {
+  const Int first = low < 0 ? 0 : low;
+  const Int last = high > 63 ? 63 : high;
   std::uint64_t mask = 0;
-  for (Int bit = low; bit <= high; ++bit)
-    if (bit >= 0 && bit < 64) mask |= std::uint64_t{1} << bit;
+  for (Int bit = first; bit <= last; ++bit) mask |= std::uint64_t{1} << bit;
   return static_cast<Int>(static_cast<std::uint64_t>(value) & ~mask);
 }
 inline Int bit_Lshift(Int value, Int count) {

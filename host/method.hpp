@@ -1,11 +1,14 @@
 #pragma once
 // Methods, their definitions in a package, and the statement interface a
 // package module runs when it is loaded.
+#include <array>
+#include <cmath>
 #include <cstddef>
 #include <functional>
 #include <initializer_list>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <tuple>
 #include <type_traits>
@@ -13,8 +16,19 @@
 
 #include "host/constants.hpp"
 #include "host/host.hpp"
+#include "host/text.hpp"
 
 namespace hart {
+
+// The kind of one method parameter: what an argument must be to fit it.
+enum class Parameter { integer, real, identifier };
+
+// An argument that does not fit its parameter. The host that makes the call
+// adds the method's name.
+class ArgumentError : public Error {
+ public:
+  using Error::Error;
+};
 
 namespace detail {
 template <class T>
@@ -31,23 +45,54 @@ struct Signature<R (C::*)(A...) const> : Signature<R (*)(A...)> {};
 template <class C, class R, class... A>
 struct Signature<R (C::*)(A...)> : Signature<R (*)(A...)> {};
 
+// The real as an integer (its integer part); ArgumentError when it is not
+// finite or its integer part does not fit 64 bits.
+inline Int integer_argument(Real real, std::size_t position) {
+  // 2^63 is exact as a double; every double below it in magnitude truncates into range.
+  constexpr Real kLimit = 9223372036854775808.0;
+  if (!std::isfinite(real) || real >= kLimit || real < -kLimit)
+    throw ArgumentError("argument " + std::to_string(position + 1) + ": the real " + text(real) +
+                        " is no integer of 64 bits");
+  return static_cast<Int>(real);
+}
+
 // One argument of a call as the parameter's type: Int or Real from a number,
-// Command, Variable or Identifier from an identifier. A mismatch stops the run.
+// Command, Variable or Identifier from an identifier. A mismatch, or a real
+// that no integer parameter can take, stops the run.
 template <class P>
-P from_value(const Value& value) {
+P from_value(const Value& value, std::size_t position) {
   if constexpr (std::is_same_v<P, Int> || std::is_same_v<P, Real>) {
     if (const Int* integer = std::get_if<Int>(&value)) return static_cast<P>(*integer);
-    if (const Real* real = std::get_if<Real>(&value)) return static_cast<P>(*real);
-    throw Error("an identifier was passed where a number is expected");
+    if (const Real* real = std::get_if<Real>(&value)) {
+      if constexpr (std::is_same_v<P, Int>) return integer_argument(*real, position);
+      else return *real;
+    }
+    throw ArgumentError("argument " + std::to_string(position + 1) + ": the identifier " +
+                        std::string(std::get<Identifier>(value).name) + " was passed where a number is expected");
   } else {
     static_assert(std::is_same_v<P, Command> || std::is_same_v<P, Variable> || std::is_same_v<P, Identifier>,
                   "a method parameter is Int, Real, Command, Variable or Identifier");
-    // Command and Variable convert from the identifier (their aggregate
-    // braces would not).
-    if (const Identifier* identifier = std::get_if<Identifier>(&value)) return *identifier;
-    throw Error("a number was passed where an identifier is expected");
+    if (const Identifier* identifier = std::get_if<Identifier>(&value)) return P{identifier->name};
+    throw ArgumentError("argument " + std::to_string(position + 1) + ": the number " + text(value) +
+                        " was passed where an identifier is expected");
   }
 }
+
+template <class P>
+constexpr Parameter parameter_kind() {
+  if constexpr (std::is_same_v<P, Int>) return Parameter::integer;
+  else if constexpr (std::is_same_v<P, Real>) return Parameter::real;
+  else return Parameter::identifier;
+}
+
+// The kinds of a method's parameters after the host, in order.
+template <class Params, std::size_t... I>
+constexpr std::array<Parameter, sizeof...(I)> parameter_kinds(std::index_sequence<I...>) {
+  return {parameter_kind<std::tuple_element_t<I + 1, Params>>()...};
+}
+template <class Params>
+inline constexpr auto kParameterKinds =
+    parameter_kinds<Params>(std::make_index_sequence<std::tuple_size_v<Params> - 1>{});
 
 template <class R>
 Result to_result(R&& r) {
@@ -76,14 +121,16 @@ class Method {
     using Sig = detail::Signature<std::remove_pointer_t<std::decay_t<F>>>;
     using Params = typename Sig::Params;
     static_assert(std::tuple_size_v<Params> >= 1, "a method takes the host first");
-    arity_ = std::tuple_size_v<Params> - 1;
+    parameters_ = detail::kParameterKinds<Params>;
     body_ = [f = std::move(f)](Host& host, Args args) -> Result {
       return invoke(f, host, args, std::make_index_sequence<std::tuple_size_v<Params> - 1>{});
     };
   }
 
-  std::size_t arity() const { return arity_; }
-  // The caller (the host) checks the number of arguments first.
+  std::size_t arity() const { return parameters_.size(); }
+  std::span<const Parameter> parameters() const { return parameters_; }
+  // The caller (the host) checks the number of arguments first. Throws
+  // ArgumentError, before the body runs, when an argument does not fit.
   Result operator()(Host& host, Args args) const { return body_(host, args); }
 
  private:
@@ -92,15 +139,15 @@ class Method {
     using Sig = detail::Signature<std::remove_pointer_t<std::decay_t<F>>>;
     using Params = typename Sig::Params;
     if constexpr (std::is_void_v<typename Sig::Return>) {
-      f(host, detail::from_value<std::tuple_element_t<I + 1, Params>>(args[I])...);
+      f(host, detail::from_value<std::tuple_element_t<I + 1, Params>>(args[I], I)...);
       return {};
     } else {
-      return detail::to_result(f(host, detail::from_value<std::tuple_element_t<I + 1, Params>>(args[I])...));
+      return detail::to_result(f(host, detail::from_value<std::tuple_element_t<I + 1, Params>>(args[I], I)...));
     }
   }
 
   Body body_;
-  std::size_t arity_ = 0;
+  std::span<const Parameter> parameters_;
 };
 
 // One row of a package's method definitions.

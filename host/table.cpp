@@ -35,7 +35,7 @@ std::vector<std::string> MethodTable::method_names() const {
 
 namespace {
 
-// Loads nested this deep are taken for a package that loads itself.
+// Loads nested deeper than this stop, even without a cycle.
 constexpr std::size_t kMaxLoadDepth = 16;
 
 using PackageMain = void (*)(Package&);
@@ -60,7 +60,15 @@ class TableBuilder final : public Package {
     auto failure = [&](std::string_view why) {
       return Error("load of \"" + std::string(path) + "\": " + std::string(why));
     };
-    if (files_.size() >= kMaxLoadDepth) throw failure("packages load each other in a cycle");
+    // A package being loaded that is asked for again loads itself through the chain.
+    for (const File& outer : files_)
+      if (outer.path == path) {
+        std::string chain;
+        for (const File& link : files_) chain += link.path + " -> ";
+        throw failure("the package loads itself: " + chain + std::string(path));
+      }
+    if (files_.size() >= kMaxLoadDepth)
+      throw failure("loads nested more than " + std::to_string(kMaxLoadDepth) + " deep");
     std::filesystem::path file = loader_.module_file(path);
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) throw failure("no package file " + file.string());
@@ -109,7 +117,8 @@ std::filesystem::path Loader::module_file(std::string_view path) const {
   for (std::size_t start = 0;;) {
     std::size_t end = rest.find('/', start);
     std::string_view part = rest.substr(start, end == std::string_view::npos ? end : end - start);
-    if (part.empty() || part == "." || part == "..") throw refuse("it would leave the runtime tree");
+    if (part.empty()) throw refuse("a package path has no empty folder name (\"//\", or \"/\" at the end)");
+    if (part == "." || part == "..") throw refuse("a package path has no \"" + std::string(part) + "\" folder");
     if (end == std::string_view::npos) break;
     start = end + 1;
   }
@@ -151,11 +160,16 @@ std::vector<std::string> Loader::packages() const {
 }
 
 std::string Loader::find_stem(std::string_view stem) const {
+  // Stems are upper-case hexadecimal; one typed in lower case names the same package.
+  auto same = [](std::string_view a, std::string_view b) {
+    auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [&](char x, char y) { return upper(x) == upper(y); });
+  };
   std::vector<std::string> matches;
   for (const std::string& package : packages()) {
     if (!package.starts_with("dd/built-in/")) continue;
     std::size_t slash = package.rfind('/');
-    if (std::string_view(package).substr(slash + 1) == stem) matches.push_back(package);
+    if (same(std::string_view(package).substr(slash + 1), stem)) matches.push_back(package);
   }
   if (matches.empty())
     throw Error("no package " + std::string(stem) + " under " + (runtime_dir_ / "dd/built-in").string());

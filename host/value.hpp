@@ -71,10 +71,17 @@ inline Real real_result(const Result& result, std::string_view method) {
   }
   throw Error("call of " + std::string(method) + ": it handed back no number");
 }
+// A real handed back is taken by its integer part; one that is not finite or
+// whose integer part does not fit 64 bits stops the run.
 inline Int int_result(const Result& result, std::string_view method) {
   if (result) {
     if (const Int* integer = std::get_if<Int>(&*result)) return *integer;
-    if (const Real* real = std::get_if<Real>(&*result)) return static_cast<Int>(*real);
+    if (const Real* real = std::get_if<Real>(&*result)) {
+      // 2^63 is exact as a double; every double below it in magnitude truncates into range.
+      constexpr Real kLimit = 9223372036854775808.0;
+      if (*real < kLimit && *real >= -kLimit) return static_cast<Int>(*real);  // false for NaN
+      throw Error("call of " + std::string(method) + ": it handed back a real that is no integer of 64 bits");
+    }
   }
   throw Error("call of " + std::string(method) + ": it handed back no number");
 }

@@ -6,8 +6,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
-#include <fstream>
-#include <sstream>
+#include <cstdio>
+#include <random>
+#include <system_error>
 
 #include "host/text.hpp"
 #include "sim/script.hpp"
@@ -19,20 +20,50 @@ bool config_name_is_safe(std::string_view name) {
   if (name.empty() || name == "." || name == ".." || name.size() > kMaxNameBytes) return false;
   return std::none_of(name.begin(), name.end(), [](char c) {
     auto byte = static_cast<unsigned char>(c);
-    return c == '/' || c == '\\' || byte < 0x20 || byte == 0x7F;
+    return c == '/' || c == '\\' || c == ';' || byte < 0x20 || byte == 0x7F;
   });
 }
 
+namespace {
+std::string refused(std::string_view name) { return "no configuration can be named " + quote_short(name); }
+}  // namespace
+
 bool ConfigStore::save(std::string_view name, const Snapshot& values) {
-  return config_name_is_safe(name) && do_save(name, values);
+  std::string why;
+  return save(name, values, why);
 }
-
 std::optional<Snapshot> ConfigStore::load(std::string_view name) const {
-  if (!config_name_is_safe(name)) return std::nullopt;
-  return do_load(name);
+  std::string why;
+  return load(name, why);
+}
+bool ConfigStore::remove(std::string_view name) {
+  std::string why;
+  return remove(name, why);
 }
 
-bool ConfigStore::remove(std::string_view name) { return config_name_is_safe(name) && do_remove(name); }
+bool ConfigStore::save(std::string_view name, const Snapshot& values, std::string& why) {
+  if (!config_name_is_safe(name)) {
+    why = refused(name);
+    return false;
+  }
+  return do_save(name, values, why);
+}
+
+std::optional<Snapshot> ConfigStore::load(std::string_view name, std::string& why) const {
+  if (!config_name_is_safe(name)) {
+    why = refused(name);
+    return std::nullopt;
+  }
+  return do_load(name, why);
+}
+
+bool ConfigStore::remove(std::string_view name, std::string& why) {
+  if (!config_name_is_safe(name)) {
+    why = refused(name);
+    return false;
+  }
+  return do_remove(name, why);
+}
 
 // ---- In memory --------------------------------------------------------------
 
@@ -42,20 +73,26 @@ std::vector<std::string> MemoryConfigStore::names() const {
   return out;
 }
 
-bool MemoryConfigStore::do_save(std::string_view name, const Snapshot& values) {
+bool MemoryConfigStore::do_save(std::string_view name, const Snapshot& values, std::string&) {
   configs_.insert_or_assign(std::string(name), values);
   return true;
 }
 
-std::optional<Snapshot> MemoryConfigStore::do_load(std::string_view name) const {
+std::optional<Snapshot> MemoryConfigStore::do_load(std::string_view name, std::string& why) const {
   auto it = configs_.find(name);
-  if (it == configs_.end()) return std::nullopt;
+  if (it == configs_.end()) {
+    why = "no configuration " + quote_short(name);
+    return std::nullopt;
+  }
   return it->second;
 }
 
-bool MemoryConfigStore::do_remove(std::string_view name) {
+bool MemoryConfigStore::do_remove(std::string_view name, std::string& why) {
   auto it = configs_.find(name);
-  if (it == configs_.end()) return false;
+  if (it == configs_.end()) {
+    why = "no configuration " + quote_short(name);
+    return false;
+  }
   configs_.erase(it);
   return true;
 }
@@ -82,30 +119,47 @@ std::string format_snapshot(const Snapshot& values) {
 }
 
 std::optional<Snapshot> parse_snapshot(std::string_view content) {
+  std::string why;
+  return parse_snapshot(content, why);
+}
+
+std::optional<Snapshot> parse_snapshot(std::string_view content, std::string& why) {
   std::vector<std::string_view> lines = split(content, '\n');
-  if (lines.empty() || lines.front() != FolderConfigStore::kHeader) return std::nullopt;
+  if (lines.front() != FolderConfigStore::kHeader) {
+    why = "1: not a configuration (the first line is not \"" + std::string(FolderConfigStore::kHeader) + "\")";
+    return std::nullopt;
+  }
   Snapshot values;
   for (std::size_t i = 1; i < lines.size(); ++i) {
     if (lines[i].empty()) continue;
-    try {
-      std::vector<Field> f = split_fields(lines[i]);
-      if (f.size() != 3 || f[0].quoted || f[1].quoted) return std::nullopt;
-      const std::string& kind = f[1].text;
-      const std::string& v = f[2].text;
-      if (kind == "int" && !f[2].quoted) {
-        values.emplace_back(f[0].text, parse_integer(f[2]));
-      } else if (kind == "real" && !f[2].quoted) {
-        Real real = 0;
-        auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), real);
-        if (ec != std::errc{} || end != v.data() + v.size()) return std::nullopt;
-        values.emplace_back(f[0].text, real);
-      } else if (kind == "text" && f[2].quoted) {
-        values.emplace_back(f[0].text, v);
-      } else {
-        return std::nullopt;
-      }
-    } catch (const std::invalid_argument&) {
+    auto fail = [&](const std::string& what) {
+      why = text(static_cast<Int>(i + 1)) + ": " + what;
       return std::nullopt;
+    };
+    std::vector<Field> f;
+    try {
+      f = split_fields(lines[i]);
+    } catch (const std::invalid_argument& e) {
+      return fail(e.what());
+    }
+    if (f.size() != 3 || f[0].quoted || f[1].quoted) return fail("not a line VARIABLE int|real|text VALUE");
+    const std::string& kind = f[1].text;
+    const std::string& v = f[2].text;
+    if (kind == "int" && !f[2].quoted) {
+      try {
+        values.emplace_back(f[0].text, parse_integer(f[2]));
+      } catch (const std::invalid_argument& e) {
+        return fail(e.what());
+      }
+    } else if (kind == "real" && !f[2].quoted) {
+      Real real = 0;
+      auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), real);
+      if (ec != std::errc{} || end != v.data() + v.size()) return fail(quote_short(v) + " is no real");
+      values.emplace_back(f[0].text, real);
+    } else if (kind == "text" && f[2].quoted) {
+      values.emplace_back(f[0].text, v);
+    } else {
+      return fail("no value of the kind " + quote_short(kind) + " can be " + (f[2].quoted ? quote_short(v) : v));
     }
   }
   return values;
@@ -113,8 +167,97 @@ std::optional<Snapshot> parse_snapshot(std::string_view content) {
 
 // ---- In a folder ------------------------------------------------------------
 
+namespace {
+
+std::string system_error(int error) { return std::error_code(error, std::generic_category()).message(); }
+
+// Writes all of `content`; false with errno set when it cannot.
+bool write_all(int fd, std::string_view content) {
+  for (std::size_t done = 0; done < content.size();) {
+    const ssize_t n = ::write(fd, content.data() + done, content.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      if (n == 0) errno = EIO;
+      return false;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// A rename or an unlink is on disk once the folder that holds the name is synced.
+bool sync_folder(const std::filesystem::path& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool synced = ::fsync(fd) == 0;
+  const int error = errno;
+  ::close(fd);
+  errno = error;
+  return synced;
+}
+
+// Creates a file of a name no other save uses, beside the configurations:
+// "." + stem + a unique part + ".tmp", so it is hidden and never read as one.
+// The descriptor, or -1 with errno set.
+int create_temporary(const std::filesystem::path& folder, std::string_view stem, std::uint64_t serial,
+                     std::filesystem::path& path) {
+  std::random_device random;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const std::uint64_t unique = (std::uint64_t{random()} << 32) ^ random();
+    char tag[64];
+    std::snprintf(tag, sizeof tag, ".%ld-%llu-%016llx", static_cast<long>(::getpid()),
+                  static_cast<unsigned long long>(serial), static_cast<unsigned long long>(unique));
+    std::string file_name(1, '.');
+    file_name.append(stem).append(tag).append(FolderConfigStore::kTemporarySuffix);
+    path = folder / file_name;
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
+// The whole content of a file; empty with `why` set when it cannot be read.
+std::optional<std::string> read_file(const std::filesystem::path& path, std::string& why) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    why = errno == ENOENT ? "no file " + path.string() : "cannot read " + path.string() + ": " + system_error(errno);
+    return std::nullopt;
+  }
+  std::string content;
+  char buffer[8192];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      why = "cannot read " + path.string() + ": " + system_error(errno);
+      ::close(fd);
+      return std::nullopt;
+    }
+    if (n == 0) break;
+    content.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  return content;
+}
+
+}  // namespace
+
 std::filesystem::path FolderConfigStore::file(std::string_view name) const {
   return folder_ / (std::string(name) + std::string(kExtension));
+}
+
+std::optional<std::string> FolderConfigStore::unusable(const std::filesystem::path& folder) {
+  std::error_code ec;
+  const std::filesystem::file_status status = std::filesystem::status(folder, ec);
+  if (!std::filesystem::exists(status)) return "there is no folder " + folder.string();
+  if (!std::filesystem::is_directory(status)) return folder.string() + " is no folder";
+  // Only an attempt tells whether files can be created there.
+  std::filesystem::path probe;
+  const int fd = create_temporary(folder, "probe", 0, probe);
+  if (fd < 0) return "no file can be created in the folder " + folder.string() + ": " + system_error(errno);
+  ::close(fd);
+  ::unlink(probe.c_str());
+  return std::nullopt;
 }
 
 std::vector<std::string> FolderConfigStore::names() const {
@@ -125,49 +268,65 @@ std::vector<std::string> FolderConfigStore::names() const {
     std::string file_name = it->path().filename().string();
     if (!it->is_regular_file(ec) || !file_name.ends_with(kExtension)) continue;
     std::string name = file_name.substr(0, file_name.size() - kExtension.size());
-    if (config_name_is_safe(name)) out.push_back(std::move(name));
+    // A file that does not load is no configuration the user could choose.
+    std::string why;
+    if (config_name_is_safe(name) && do_load(name, why)) out.push_back(std::move(name));
   }
   std::sort(out.begin(), out.end());
   return out;
 }
 
-bool FolderConfigStore::do_save(std::string_view name, const Snapshot& values) {
+bool FolderConfigStore::do_save(std::string_view name, const Snapshot& values, std::string& why) {
   const std::string content = format_snapshot(values);
   const std::filesystem::path target = file(name);
-  std::filesystem::path temporary = target;
-  temporary += kTemporarySuffix;
-
-  std::error_code ec;
-  std::filesystem::create_directories(folder_, ec);
-  int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
-  bool written = true;
-  for (std::size_t done = 0; written && done < content.size();) {
-    ssize_t n = ::write(fd, content.data() + done, content.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) written = false;
-    else done += static_cast<std::size_t>(n);
+  std::filesystem::path temporary;
+  const int fd = create_temporary(folder_, target.filename().string(), ++saves_, temporary);
+  if (fd < 0) {
+    why = "no temporary file can be created in " + folder_.string() + ": " + system_error(errno);
+    return false;
   }
   // The content must be on disk before the rename makes it the configuration.
-  written = written && ::fsync(fd) == 0;
-  written = ::close(fd) == 0 && written;
-  if (written && std::rename(temporary.c_str(), target.c_str()) == 0) return true;
-  ::unlink(temporary.c_str());
-  return false;
+  bool written = write_all(fd, content) && ::fsync(fd) == 0;
+  int error = errno;
+  if (::close(fd) != 0 && written) {
+    written = false;
+    error = errno;
+  }
+  if (written && std::rename(temporary.c_str(), target.c_str()) != 0) {
+    written = false;
+    error = errno;
+  }
+  if (!written) {
+    why = "cannot write " + target.string() + ": " + system_error(error);
+    ::unlink(temporary.c_str());
+    return false;
+  }
+  if (!sync_folder(folder_)) {
+    why = "saved as " + target.string() + ", but the folder could not be synced: " + system_error(errno);
+    return false;
+  }
+  return true;
 }
 
-std::optional<Snapshot> FolderConfigStore::do_load(std::string_view name) const {
-  std::ifstream in(file(name), std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream content;
-  content << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return parse_snapshot(content.str());
+std::optional<Snapshot> FolderConfigStore::do_load(std::string_view name, std::string& why) const {
+  const std::filesystem::path path = file(name);
+  std::optional<std::string> content = read_file(path, why);
+  if (!content) return std::nullopt;
+  std::optional<Snapshot> values = parse_snapshot(*content, why);
+  if (!values) why = path.string() + ":" + why;
+  return values;
 }
 
-bool FolderConfigStore::do_remove(std::string_view name) {
-  std::error_code ec;
-  return std::filesystem::remove(file(name), ec) && !ec;
+bool FolderConfigStore::do_remove(std::string_view name, std::string& why) {
+  // Only a file that reads as a configuration is removed: the folder may hold
+  // other files whose names end in .cfg.
+  if (!do_load(name, why)) return false;
+  const std::filesystem::path path = file(name);
+  if (::unlink(path.c_str()) != 0) {
+    why = "cannot remove " + path.string() + ": " + system_error(errno);
+    return false;
+  }
+  return true;
 }
 
 }  // namespace hart::sim

@@ -23,6 +23,65 @@ std::string quote(std::string_view text) {
   return out;
 }
 
+namespace {
+// The length of the valid UTF-8 sequence of 2 to 4 bytes at the start of
+// `text`, or 0 when there is none.
+std::size_t utf8_sequence(std::string_view text) {
+  const auto lead = static_cast<unsigned char>(text[0]);
+  std::size_t length = 0;
+  unsigned least = 0;  // the smallest code point of that length: shorter forms are invalid
+  if (lead >= 0xC2 && lead <= 0xDF) length = 2, least = 0x80;
+  else if (lead >= 0xE0 && lead <= 0xEF) length = 3, least = 0x800;
+  else if (lead >= 0xF0 && lead <= 0xF4) length = 4, least = 0x10000;
+  if (length == 0 || text.size() < length) return 0;
+  unsigned code = lead & (0x7Fu >> length);
+  for (std::size_t i = 1; i < length; ++i) {
+    const auto next = static_cast<unsigned char>(text[i]);
+    if ((next & 0xC0u) != 0x80u) return 0;
+    code = code << 6 | (next & 0x3Fu);
+  }
+  if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
+  return length;
+}
+}  // namespace
+
+std::string quote_short(std::string_view text) {
+  constexpr std::size_t kShownBytes = 40;
+  constexpr char kDigits[] = "0123456789ABCDEF";
+  std::string out = "\"";
+  std::size_t at = 0;
+  while (at < text.size() && at < kShownBytes) {
+    const char c = text[at];
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x80) {
+      if (const std::size_t length = utf8_sequence(text.substr(at))) {
+        out += text.substr(at, length);
+        at += length;
+        continue;
+      }
+    }
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (c == '\n') {
+      out += "\\n";
+    } else if (byte < 0x20 || byte >= 0x7F) {
+      out += "\\x";
+      out += kDigits[byte >> 4];
+      out += kDigits[byte & 0xFu];
+    } else {
+      out += c;
+    }
+    ++at;
+  }
+  out += '"';
+  if (at < text.size()) {
+    out.insert(out.size() - 1, "...");
+    out += " (" + hart::text(static_cast<Int>(text.size())) + " bytes)";
+  }
+  return out;
+}
+
 std::string display(const Datum& value) {
   if (const Int* i = std::get_if<Int>(&value)) return text(*i);
   if (const Real* r = std::get_if<Real>(&value)) return text(*r);

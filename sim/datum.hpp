@@ -17,6 +17,11 @@ using Datum = std::variant<Int, Real, std::string>;
 // A text in double quotes, with \" \\ and \n escaped.
 std::string quote(std::string_view text);
 
+// A text for a message: quoted like `quote`, at most a short prefix of a long
+// text (then `..." (N bytes)`), and every byte that is not printable (a control
+// character, or a byte of no valid UTF-8 sequence) as \xHH.
+std::string quote_short(std::string_view text);
+
 // The transcript form: an integer in decimal, a real in the shortest form that
 // reads back exactly, a text quoted.
 std::string display(const Datum& value);

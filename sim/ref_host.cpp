@@ -12,7 +12,7 @@ namespace hart::sim {
 namespace {
 
 // Calls nested this deep are taken for a method that calls itself without end.
-constexpr int kMaxCallDepth = 200;
+constexpr std::size_t kMaxCallDepth = 200;
 
 std::string hex_result(Int result) {
   constexpr char kDigits[] = "0123456789ABCDEF";
@@ -30,16 +30,80 @@ std::string_view answer_name(Script::Answer::Kind kind) {
   return "?";
 }
 
-// A line typed at the terminal; Error when the input has ended.
-std::string read_answer(Terminal& terminal, std::string_view dialog) {
-  terminal.out << "> " << std::flush;
-  std::string line;
-  if (!std::getline(terminal.in, line)) throw Error("no answer at the terminal for " + std::string(dialog));
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  return line;
+// A terminal answer, without the blanks around it and in lower case.
+std::string folded(std::string_view line) {
+  while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+  while (!line.empty() && (line.back() == ' ' || line.back() == '\t')) line.remove_suffix(1);
+  std::string out(line);
+  for (char& c : out)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return out;
 }
 
 }  // namespace
+
+// ---- The terminal -----------------------------------------------------------
+
+std::optional<std::string> Terminal::line() {
+  if (!ended_) {
+    out_ << "> " << std::flush;
+    std::string typed;
+    if (std::getline(in_, typed)) {
+      if (!typed.empty() && typed.back() == '\r') typed.pop_back();
+      return typed;
+    }
+    ended_ = true;
+    out_ << '\n';
+  }
+  out_ << "  (end of input: cancelled)\n" << std::flush;
+  return std::nullopt;
+}
+
+Int Terminal::acknowledge(std::string_view text) {
+  out_ << text << "\n  (Enter, y, yes or ok: OK; c, n, no or cancel: cancel)\n";
+  for (;;) {
+    const std::optional<std::string> typed = line();
+    if (!typed) return UI_ACTION_CANCEL;
+    const std::string answer = folded(*typed);
+    if (answer.empty() || answer == "y" || answer == "yes" || answer == "ok") return UI_ACTION_OK;
+    if (answer == "c" || answer == "n" || answer == "no" || answer == "cancel") return UI_ACTION_CANCEL;
+    out_ << "  Enter, y, yes or ok; or c, n, no or cancel; again:\n";
+  }
+}
+
+std::optional<Datum> Terminal::enter(std::string_view prompt, std::string_view variable, std::string_view current,
+                                     std::string_view refusal) {
+  if (refusal.empty())
+    out_ << prompt << "\n  (a value for " << variable << ", now " << current << "; an empty line cancels)\n";
+  else
+    out_ << "  " << refusal << "; again:\n";
+  const std::optional<std::string> typed = line();
+  if (!typed || typed->empty()) return std::nullopt;
+  // A number is taken as one; anything else as the text typed.
+  if (std::optional<Number> number = parse_number(*typed))
+    return std::holds_alternative<Int>(*number) ? Datum{std::get<Int>(*number)} : Datum{std::get<Real>(*number)};
+  return Datum{*typed};
+}
+
+Int Terminal::select(std::string_view title, const std::vector<std::string_view>& choices) {
+  const auto count = static_cast<Int>(choices.size());
+  out_ << title << '\n';
+  for (Int i = 0; i < count; ++i) out_ << "  " << i << "  " << choices[static_cast<std::size_t>(i)] << '\n';
+  out_ << "  (the number of a choice; an empty line cancels)\n";
+  for (;;) {
+    const std::optional<std::string> typed = line();
+    if (!typed || typed->empty()) return LIST_CANCELLED;
+    std::optional<Number> number = parse_number(*typed);
+    if (number && std::holds_alternative<Int>(*number) && std::get<Int>(*number) >= 0 &&
+        std::get<Int>(*number) < count)
+      return std::get<Int>(*number);
+    out_ << "  0 to " << count - 1 << ", or an empty line; again:\n";
+  }
+}
+
+void Terminal::show(std::string_view text) { out_ << text << '\n' << std::flush; }
+
+// ---- The run ----------------------------------------------------------------
 
 std::string return_line(const Result& result) {
   return result ? "return " + text(*result) : std::string("return");
@@ -57,8 +121,11 @@ RefHost::RefHost(MethodTable table, const Script& script, ConfigStore& configs, 
       script_(script),
       configs_(configs),
       transcript_(setup.transcript),
-      terminal_(setup.terminal),
-      waits_(setup.waits) {
+      user_(setup.user),
+      waits_(setup.waits),
+      diagnostics_(setup.diagnostics),
+      device_(setup.device),
+      limits_(setup.limits) {
   for (const Script::Initial& initial : script.initial) {
     try {
       store_.assign(initial.variable, initial.value);
@@ -70,7 +137,10 @@ RefHost::RefHost(MethodTable table, const Script& script, ConfigStore& configs, 
   for (const auto& [command, exchanges] : script.commands) exchanges_.emplace(command, Exchanges{&exchanges});
   const std::vector<std::string> existing = configs.names();
   for (const std::string& name : script.configs)
-    if (std::find(existing.begin(), existing.end(), name) == existing.end()) configs.save(name, {});
+    if (std::find(existing.begin(), existing.end(), name) == existing.end()) {
+      std::string why;
+      if (!configs.save(name, {}, why)) throw Error("config " + quote_short(name) + ": " + why);
+    }
 }
 
 Result RefHost::run(std::string_view method, Args args) {
@@ -79,33 +149,64 @@ Result RefHost::run(std::string_view method, Args args) {
     log(return_line(result));
     for (const std::string& variable : script_.shows) log("show " + variable + " " + store_.display(variable));
   }
+  if (diagnostics_ && next_answer_ < script_.answers.size()) {
+    const std::size_t left = script_.answers.size() - next_answer_;
+    *diagnostics_ << "warning: " << left << (left == 1 ? " answer" : " answers") << " left unused, from line "
+                  << script_.answers[next_answer_].line << " of " << script_.name << '\n';
+  }
   return result;
 }
 
 Result RefHost::call_method(std::string_view name, Args args) {
+  auto refuse = [&](const std::string& why) { return CallError("call of " + std::string(name) + ": " + why); };
   const Method* method = table_.method(name);
   if (!method) {
-    if (table_.constant(name)) throw Error("call of " + std::string(name) + ": a constant, not a method");
-    throw Error("call of " + std::string(name) + ": no method of that name is defined");
+    if (table_.constant(name)) throw refuse("a constant, not a method");
+    throw refuse("no method of that name is defined");
   }
   if (method->arity() != args.size())
-    throw Error("call of " + std::string(name) + ": it takes " + text(static_cast<Int>(method->arity())) +
-                " argument(s), given " + text(static_cast<Int>(args.size())));
-  if (call_depth_ >= kMaxCallDepth)
-    throw Error("call of " + std::string(name) + ": calls nested " + text(Int{kMaxCallDepth}) + " deep");
-  ++call_depth_;
+    throw refuse("it takes " + text(static_cast<Int>(method->arity())) + " argument(s), given " +
+                 text(static_cast<Int>(args.size())));
+  if (calls_.size() >= kMaxCallDepth) throw refuse("calls nested " + text(Int{kMaxCallDepth}) + " deep");
+  calls_.push_back(name);
   struct Leave {
-    int& depth;
-    ~Leave() { --depth; }
-  } leave{call_depth_};
-  return (*method)(*this, args);
+    std::vector<std::string_view>& calls;
+    ~Leave() { calls.pop_back(); }
+  } leave{calls_};
+  try {
+    return (*method)(*this, args);
+  } catch (const ArgumentError& e) {
+    // Raised while the arguments were taken, before the body ran: this call's own.
+    throw refuse(e.what());
+  }
+}
+
+std::string RefHost::running() const { return calls_.empty() ? std::string("(no method)") : std::string(calls_.back()); }
+
+void RefHost::operation() {
+  if (limits_.operations != 0 && ++operations_ > limits_.operations)
+    throw LimitError(running() + ": more than " + text(static_cast<Int>(limits_.operations)) +
+                     " host operations in one run; it loops without end");
+}
+
+void RefHost::dialog() {
+  operation();
+  if (limits_.dialogs != 0 && ++dialogs_ > limits_.dialogs)
+    throw LimitError(running() + ": more than " + text(static_cast<Int>(limits_.dialogs)) +
+                     " dialogs in one run; it asks again whatever the answer");
 }
 
 // ---- Command engine ---------------------------------------------------------
 
-Int RefHost::exchange(std::string_view operation, Command command) {
+Int RefHost::exchange(std::string_view operation_name, Command command) {
+  operation();
   Int result = 0;
-  if (auto it = exchanges_.find(command.name); it != exchanges_.end()) {
+  const Reply* reply = nullptr;
+  if (device_) {
+    const Device::Exchange answer = device_->exchange(command.name);
+    result = answer.result;
+    reply = answer.reply;
+  } else if (auto it = exchanges_.find(command.name); it != exchanges_.end()) {
     Exchanges& x = it->second;
     const Script::Exchanges& scripted = *x.script;
     if (!scripted.results.empty()) {
@@ -113,20 +214,22 @@ Int RefHost::exchange(std::string_view operation, Command command) {
       ++x.next_result;
     }
     if (result != FAILURE_RESULT && !scripted.replies.empty()) {
-      const Reply& reply = scripted.replies[std::min(x.next_reply, scripted.replies.size() - 1)];
+      reply = &scripted.replies[std::min(x.next_reply, scripted.replies.size() - 1)];
       ++x.next_reply;
-      // A value the user edited and has not yet written stays in place.
-      for (const auto& [variable, value] : reply) {
-        if (store_.has_state(variable, STATE_EDITED)) continue;
-        try {
-          store_.assign(variable, value);
-        } catch (const Error& e) {
-          throw Error("reply of " + std::string(command.name) + ": " + e.what());
-        }
-      }
     }
   }
-  if (transcript_.on()) log(std::string(operation) + " " + std::string(command.name) + " -> " + hex_result(result));
+  if (result != FAILURE_RESULT && reply)
+    // A value the user edited and has not yet written stays in place.
+    for (const auto& [variable, value] : *reply) {
+      if (store_.has_state(variable, STATE_EDITED)) continue;
+      try {
+        store_.assign(variable, value);
+      } catch (const Error& e) {
+        throw Error("reply of " + std::string(command.name) + ": " + e.what());
+      }
+    }
+  if (transcript_.on())
+    log(std::string(operation_name) + " " + std::string(command.name) + " -> " + hex_result(result));
   return result;
 }
 
@@ -135,16 +238,29 @@ Int RefHost::send_command(Command command) { return exchange("send_command", com
 
 // ---- Variable store ---------------------------------------------------------
 
-Int RefHost::_ivar_value(Variable variable) { return store_.integer(variable.name); }
-Real RefHost::_fvar_value(Variable variable) { return store_.real(variable.name); }
-std::string RefHost::get_string_value(Variable variable) { return store_.text(variable.name); }
+Int RefHost::_ivar_value(Variable variable) {
+  operation();
+  read(variable.name, 0);
+  return store_.integer(variable.name);
+}
+Real RefHost::_fvar_value(Variable variable) {
+  operation();
+  read(variable.name, 1);
+  return store_.real(variable.name);
+}
+std::string RefHost::get_string_value(Variable variable) {
+  operation();
+  read(variable.name, 2);
+  return store_.text(variable.name);
+}
 
 namespace {
 // A decimal text as a number; Error naming the operation when it is none.
 Number decimal_number(std::string_view operation, Variable variable, std::string_view decimal) {
   std::optional<Number> number = parse_number(decimal);
   if (!number)
-    throw Error(std::string(operation) + " " + std::string(variable.name) + ": " + quote(decimal) + " is no number");
+    throw Error(std::string(operation) + " " + std::string(variable.name) + ": " + quote_short(decimal) +
+                " is no number");
   return *number;
 }
 Datum datum(const Number& value) {
@@ -153,6 +269,7 @@ Datum datum(const Number& value) {
 }  // namespace
 
 void RefHost::_iassign(Variable variable, std::string_view decimal) {
+  operation();
   Number number = decimal_number("_iassign", variable, decimal);
   // A variable without a kind becomes an integer.
   if (!store_.value(variable.name) && std::holds_alternative<Real>(number))
@@ -162,11 +279,13 @@ void RefHost::_iassign(Variable variable, std::string_view decimal) {
 }
 
 void RefHost::_iassign(Variable variable, Int value) {
+  operation();
   store_.assign(variable.name, value);
   if (transcript_.on()) log("_iassign " + std::string(variable.name) + " " + store_.display(variable.name));
 }
 
 void RefHost::_fassign(Variable variable, std::string_view decimal) {
+  operation();
   Number number = decimal_number("_fassign", variable, decimal);
   // A variable without a kind becomes a real.
   if (!store_.value(variable.name) && std::holds_alternative<Int>(number))
@@ -176,16 +295,19 @@ void RefHost::_fassign(Variable variable, std::string_view decimal) {
 }
 
 void RefHost::_fassign(Variable variable, Real value) {
+  operation();
   store_.assign(variable.name, value);
   if (transcript_.on()) log("_fassign " + std::string(variable.name) + " " + store_.display(variable.name));
 }
 
 void RefHost::assign_int(Variable variable, Int value) {
+  operation();
   store_.assign(variable.name, value);
   if (transcript_.on()) log("assign_int " + std::string(variable.name) + " " + store_.display(variable.name));
 }
 
 void RefHost::_vassign(Variable destination, Variable source) {
+  operation();
   if (const Datum* value = store_.value(source.name)) {
     const Datum copy = *value;  // source and destination may be one variable
     store_.assign(destination.name, copy);
@@ -197,12 +319,15 @@ void RefHost::_vassign(Variable destination, Variable source) {
 }
 
 void RefHost::update_var_state(Variable variable, Int state, Int flag) {
+  operation();
   store_.set_state(variable.name, state, flag != 0);
   if (transcript_.on())
     log("update_var_state " + std::string(variable.name) + " " + text(state) + " " + text(flag));
 }
 
 void RefHost::set_bitvalue(Variable destination, Variable source, Int low, Int high) {
+  operation();
+  read(source.name, 0);
   const auto bits = static_cast<std::uint64_t>(store_.integer(source.name));
   // Bits outside 0..63 of either value are zero; below -63 no bit can land.
   std::uint64_t field = 0;
@@ -219,15 +344,16 @@ void RefHost::set_bitvalue(Variable destination, Variable source, Int low, Int h
 
 // ---- Dialogs ----------------------------------------------------------------
 
-const Script::Answer* RefHost::next_answer(std::string_view dialog) {
+const Script::Answer* RefHost::next_answer(std::string_view dialog_text) {
+  dialog();
   if (next_answer_ < script_.answers.size()) return &script_.answers[next_answer_++];
-  if (!terminal_) throw Error("no answer left for " + std::string(dialog));
+  if (!user_) throw Error("no answer left for " + std::string(dialog_text));
   return nullptr;
 }
 
-void RefHost::wrong_answer(const Script::Answer& answer, std::string_view dialog) const {
+void RefHost::wrong_answer(const Script::Answer& answer, std::string_view dialog_text) const {
   throw Error(script_.where(answer.line) + std::string(answer_name(answer.kind)) + " does not answer " +
-              std::string(dialog));
+              std::string(dialog_text));
 }
 
 void RefHost::wait(Int milliseconds) const {
@@ -235,33 +361,33 @@ void RefHost::wait(Int milliseconds) const {
 }
 
 void RefHost::DELAY(Int seconds, std::string_view text) {
+  operation();
   if (transcript_.on()) log("DELAY " + hart::text(seconds) + " " + quote(text));
   if (waits_) {
-    if (terminal_) terminal_->out << text << '\n' << std::flush;
+    if (user_) user_->show(text);
     constexpr Int kLongestDelay = 24 * 3600;
-    wait(std::min(seconds, kLongestDelay) * 1000);
+    wait(std::clamp<Int>(seconds, 0, kLongestDelay) * 1000);
   }
 }
 
 Int RefHost::ACKNOWLEDGE(std::string_view text) {
-  const std::string dialog = "ACKNOWLEDGE " + quote(text);
+  const std::string dialog_text = "ACKNOWLEDGE " + quote(text);
   Int result = UI_ACTION_OK;
-  if (const Script::Answer* answer = next_answer(dialog)) {
+  if (const Script::Answer* answer = next_answer(dialog_text)) {
     if (answer->kind == Script::Answer::Kind::ok) result = UI_ACTION_OK;
     else if (answer->kind == Script::Answer::Kind::cancel) result = UI_ACTION_CANCEL;
-    else wrong_answer(*answer, dialog);
+    else wrong_answer(*answer, dialog_text);
   } else {
-    terminal_->out << text << "\n  (Enter: OK, c: cancel)\n";
-    result = read_answer(*terminal_, dialog) == "c" ? UI_ACTION_CANCEL : UI_ACTION_OK;
+    result = user_->acknowledge(text) == UI_ACTION_OK ? UI_ACTION_OK : UI_ACTION_CANCEL;
   }
-  if (transcript_.on()) log(dialog + " -> " + hart::text(result));
+  if (transcript_.on()) log(dialog_text + " -> " + hart::text(result));
   return result;
 }
 
 Int RefHost::GET_LOCAL_VAR_VALUE(std::string_view prompt, Variable variable) {
-  const std::string dialog = "GET_LOCAL_VAR_VALUE " + quote(prompt) + " " + std::string(variable.name);
+  const std::string dialog_text = "GET_LOCAL_VAR_VALUE " + quote(prompt) + " " + std::string(variable.name);
   Int result = UI_ACTION_OK;
-  if (const Script::Answer* answer = next_answer(dialog)) {
+  if (const Script::Answer* answer = next_answer(dialog_text)) {
     if (answer->kind == Script::Answer::Kind::enter) {
       try {
         store_.assign(variable.name, answer->value);
@@ -271,64 +397,51 @@ Int RefHost::GET_LOCAL_VAR_VALUE(std::string_view prompt, Variable variable) {
     } else if (answer->kind == Script::Answer::Kind::cancel) {
       result = UI_ACTION_CANCEL;
     } else {
-      wrong_answer(*answer, dialog);
+      wrong_answer(*answer, dialog_text);
     }
   } else {
-    terminal_->out << prompt << "\n  (a value for " << variable.name << ", now " << store_.display(variable.name)
-                   << "; an empty line cancels)\n";
-    for (;;) {
-      const std::string line = read_answer(*terminal_, dialog);
-      if (line.empty()) {
+    // A value that does not fit the variable is refused, and asked again.
+    for (std::string refusal;;) {
+      const std::optional<Datum> value = user_->enter(prompt, variable.name, store_.display(variable.name), refusal);
+      if (!value) {
         result = UI_ACTION_CANCEL;
         break;
       }
-      std::optional<Number> number = parse_number(line);
       try {
-        store_.assign(variable.name, number ? datum(*number) : Datum{line});
+        store_.assign(variable.name, *value);
         break;
       } catch (const Error& e) {
-        terminal_->out << "  " << e.what() << "; again:\n";
+        refusal = e.what();
       }
     }
   }
-  if (transcript_.on()) log(dialog + " -> " + hart::text(result));
+  if (transcript_.on()) log(dialog_text + " -> " + hart::text(result));
   return result;
 }
 
 Int RefHost::SELECT_FROM_LIST(std::string_view title, std::string_view options) {
-  const std::string dialog = "SELECT_FROM_LIST " + quote(title) + " " + quote(options);
-  const std::vector<std::string_view> choices = split(options, ';');
-  const auto count = static_cast<Int>(choices.size());
+  const std::string dialog_text = "SELECT_FROM_LIST " + quote(title) + " " + quote(options);
   Int result = LIST_CANCELLED;
-  if (const Script::Answer* answer = next_answer(dialog)) {
-    if (answer->kind != Script::Answer::Kind::select) wrong_answer(*answer, dialog);
+  if (const Script::Answer* answer = next_answer(dialog_text)) {
+    if (answer->kind != Script::Answer::Kind::select) wrong_answer(*answer, dialog_text);
     result = answer->choice;
   } else {
-    terminal_->out << title << '\n';
-    for (Int i = 0; i < count; ++i) terminal_->out << "  " << i << "  " << choices[static_cast<std::size_t>(i)] << '\n';
-    terminal_->out << "  (the number of a choice; an empty line cancels)\n";
-    for (;;) {
-      const std::string line = read_answer(*terminal_, dialog);
-      if (line.empty()) break;
-      std::optional<Number> number = parse_number(line);
-      if (number && std::holds_alternative<Int>(*number) && std::get<Int>(*number) >= 0 &&
-          std::get<Int>(*number) < count) {
-        result = std::get<Int>(*number);
-        break;
-      }
-      terminal_->out << "  0 to " << count - 1 << ", or an empty line; again:\n";
-    }
+    result = user_->select(title, split(options, ';'));
   }
-  if (transcript_.on()) log(dialog + " -> " + hart::text(result));
+  if (transcript_.on()) log(dialog_text + " -> " + hart::text(result));
   return result;
 }
 
 void RefHost::sleep(Int milliseconds) {
+  operation();
   if (transcript_.on()) log("sleep " + text(milliseconds));
   wait(milliseconds);
 }
 
-void RefHost::ZOV_RefreshItems() { log("ZOV_RefreshItems"); }
+void RefHost::ZOV_RefreshItems() {
+  operation();
+  if (transcript_.on()) log("ZOV_RefreshItems");
+}
 
 // ---- Communicator services --------------------------------------------------
 
@@ -337,13 +450,19 @@ Int RefHost::service_result(std::string_view service) const {
   return it == script_.services.end() ? 0 : it->second;
 }
 
+void RefHost::warn(std::string_view service, std::string_view name, std::string_view why) {
+  if (diagnostics_) *diagnostics_ << "warning: " << service << ' ' << quote_short(name) << " failed: " << why << '\n';
+}
+
 Int RefHost::ZOV_IsConnected() {
+  operation();
   const Int result = script_.connected;
   if (transcript_.on()) log("ZOV_IsConnected -> " + text(result));
   return result;
 }
 
 Int RefHost::ZOV_Scan(Int mode, Int first, Int last) {
+  operation();
   const auto result = static_cast<Int>(std::count_if(script_.devices.begin(), script_.devices.end(),
                                                      [&](Int address) { return address >= first && address <= last; }));
   if (transcript_.on())
@@ -352,6 +471,7 @@ Int RefHost::ZOV_Scan(Int mode, Int first, Int last) {
 }
 
 std::string RefHost::ZOV_GetConfigList() {
+  operation();
   std::string list;
   for (const std::string& name : configs_.names()) {
     if (!list.empty()) list += ';';
@@ -362,23 +482,32 @@ std::string RefHost::ZOV_GetConfigList() {
 }
 
 // A service given a result by the script does nothing else; a refused name
-// gives 1 before anything is touched.
+// gives 1 before anything is touched. A failure says why, as a warning.
 Int RefHost::ZOV_SaveConfig(std::string_view name, Int only_edited) {
+  operation();
   Int result = 1;
-  if (config_name_is_safe(name)) {
+  std::string why;
+  if (!config_name_is_safe(name)) {
+    why = "no configuration can be named so";
+  } else {
     result = service_result("ZOV_SaveConfig");
-    if (result == 0) result = configs_.save(name, store_.values(only_edited != 0)) ? 0 : 1;
+    if (result == 0) result = configs_.save(name, store_.values(only_edited != 0), why) ? 0 : 1;
   }
+  if (!why.empty()) warn("ZOV_SaveConfig", name, why);
   if (transcript_.on()) log("ZOV_SaveConfig " + quote(name) + " " + text(only_edited) + " -> " + text(result));
   return result;
 }
 
 Int RefHost::ZOV_LoadAndCommitConfig(std::string_view name) {
+  operation();
   Int result = 1;
-  if (config_name_is_safe(name)) {
+  std::string why;
+  if (!config_name_is_safe(name)) {
+    why = "no configuration can be named so";
+  } else {
     result = service_result("ZOV_LoadAndCommitConfig");
     if (result == 0) {
-      std::optional<Snapshot> values = configs_.load(name);
+      std::optional<Snapshot> values = configs_.load(name, why);
       result = values ? 0 : 1;
       if (values)
         for (const auto& [variable, value] : *values) {
@@ -390,27 +519,35 @@ Int RefHost::ZOV_LoadAndCommitConfig(std::string_view name) {
         }
     }
   }
+  if (!why.empty()) warn("ZOV_LoadAndCommitConfig", name, why);
   if (transcript_.on()) log("ZOV_LoadAndCommitConfig " + quote(name) + " -> " + text(result));
   return result;
 }
 
 Int RefHost::ZOV_DeleteConfig(std::string_view name) {
+  operation();
   Int result = 1;
-  if (config_name_is_safe(name)) {
+  std::string why;
+  if (!config_name_is_safe(name)) {
+    why = "no configuration can be named so";
+  } else {
     result = service_result("ZOV_DeleteConfig");
-    if (result == 0) result = configs_.remove(name) ? 0 : 1;
+    if (result == 0) result = configs_.remove(name, why) ? 0 : 1;
   }
+  if (!why.empty()) warn("ZOV_DeleteConfig", name, why);
   if (transcript_.on()) log("ZOV_DeleteConfig " + quote(name) + " -> " + text(result));
   return result;
 }
 
 Int RefHost::ZOV_SetLang() {
+  operation();
   const Int result = service_result("ZOV_SetLang");
   if (transcript_.on()) log("ZOV_SetLang -> " + text(result));
   return result;
 }
 
 Int RefHost::ZOV_SetRole() {
+  operation();
   const Int result = service_result("ZOV_SetRole");
   if (transcript_.on()) log("ZOV_SetRole -> " + text(result));
   return result;

@@ -4,11 +4,13 @@
 // a configuration-file store, with a transcript of every host operation.
 #include <cstddef>
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "host/host.hpp"
 #include "host/table.hpp"
@@ -19,19 +21,96 @@
 
 namespace hart::sim {
 
-// Where dialogs are asked when the script has no answer left: `out` shows the
-// dialog and how to answer, `in` gives the answer.
-struct Terminal {
-  std::istream& in;
-  std::ostream& out;
+// Whoever answers the dialogs that the script leaves unanswered: the person at
+// a terminal, or the fault sweep's user.
+class User {
+ public:
+  virtual ~User() = default;
+  // UI_ACTION_OK or UI_ACTION_CANCEL.
+  virtual Int acknowledge(std::string_view text) = 0;
+  // The value typed for `variable` (which holds `current`, in its transcript
+  // form), or nothing when the user backs out. `refusal` is empty at the first
+  // ask; when the value typed last did not fit the variable, it says why, and
+  // the user is asked again.
+  virtual std::optional<Datum> enter(std::string_view prompt, std::string_view variable, std::string_view current,
+                                     std::string_view refusal) = 0;
+  // The 0-based index of the choice, or LIST_CANCELLED.
+  virtual Int select(std::string_view title, const std::vector<std::string_view>& choices) = 0;
+  // A timed message (DELAY) in a run that takes its time.
+  virtual void show(std::string_view text) = 0;
+};
+
+// The person at a terminal: `out` shows each dialog and how to answer it, `in`
+// gives the answers, a line each. An answer that fits no choice is asked
+// again. Once the input has ended (Ctrl-D), every dialog is answered as
+// cancelled, so the method backs out the way it does for a cancel.
+class Terminal final : public User {
+ public:
+  Terminal(std::istream& in, std::ostream& out) : in_(in), out_(out) {}
+  Int acknowledge(std::string_view text) override;
+  std::optional<Datum> enter(std::string_view prompt, std::string_view variable, std::string_view current,
+                             std::string_view refusal) override;
+  Int select(std::string_view title, const std::vector<std::string_view>& choices) override;
+  void show(std::string_view text) override;
+
+ private:
+  // The next line typed, or nothing once the input has ended.
+  std::optional<std::string> line();
+  std::istream& in_;
+  std::ostream& out_;
+  bool ended_ = false;
+};
+
+// The device side of a run, when it is not the script's: what each exchange of
+// a command gives. The fault sweep's device also learns which variables the
+// method reads, to fill them with extreme values.
+class Device {
+ public:
+  virtual ~Device() = default;
+  struct Exchange {
+    Int result = 0;
+    const Reply* reply = nullptr;  // stored when the result is not FAILURE_RESULT
+  };
+  virtual Exchange exchange(std::string_view command) = 0;
+  // The method read `variable` as an integer, a real or a text (the index of
+  // that alternative in Datum).
+  virtual void read(std::string_view variable, std::size_t kind) = 0;
+};
+
+// Bounds of one run, 0 for none. A run that reaches one stops with LimitError,
+// naming the method that was running: a method that asks again whatever the
+// answer, or loops without end over host operations.
+struct Limits {
+  std::size_t dialogs = 0;
+  std::size_t operations = 0;
+};
+
+class LimitError : public Error {
+ public:
+  using Error::Error;
+};
+
+// A method called a name the table cannot serve as called: nothing of that
+// name, a constant, the wrong number or kinds of arguments, or calls nested
+// without end. A fault of the package, not of the device or the user.
+class CallError : public Error {
+ public:
+  using Error::Error;
 };
 
 struct RunSetup {
   Transcript transcript;
-  // Null: a dialog with no scripted answer left stops the run with an error.
-  Terminal* terminal = nullptr;
+  // Answers the dialogs past the script's answers. Null: a dialog with no
+  // scripted answer left stops the run with an error.
+  User* user = nullptr;
   // DELAY and sleep take their time (a run at the terminal); a scripted run never waits.
   bool waits = false;
+  // Warnings that leave the run going: answers left unused, configuration
+  // services that fail and why. Null: not given.
+  std::ostream* diagnostics = nullptr;
+  // Null: the script's device.
+  Device* device = nullptr;
+  Limits limits{};
 };
 
 class RefHost final : public Host {
@@ -43,7 +122,8 @@ class RefHost final : public Host {
   RefHost(MethodTable table, const Script& script, ConfigStore& configs, RunSetup setup);
 
   // Calls `method` by name, then ends the transcript with its result and the
-  // script's `show` lines. Throws Error when the run stops.
+  // script's `show` lines; answers of the script left unused are named as a
+  // warning. Throws Error when the run stops.
   Result run(std::string_view method, Args args);
 
   Store& store() { return store_; }
@@ -92,10 +172,20 @@ class RefHost final : public Host {
   };
 
   Int exchange(std::string_view operation, Command command);
-  // The next scripted answer, or null when none is left and a terminal takes over.
+  // Counts a host operation (and a dialog) against the run's limits.
+  void operation();
+  void dialog();
+  // The method running now, for messages.
+  std::string running() const;
+  // The next scripted answer, or null when none is left and the user takes over.
   const Script::Answer* next_answer(std::string_view dialog);
   [[noreturn]] void wrong_answer(const Script::Answer& answer, std::string_view dialog) const;
   Int service_result(std::string_view service) const;
+  // A configuration service that failed says why, where warnings go.
+  void warn(std::string_view service, std::string_view name, std::string_view why);
+  void read(std::string_view variable, std::size_t kind) {
+    if (device_) device_->read(variable, kind);
+  }
   void log(std::string_view text) { transcript_.line(text); }
   void wait(Int milliseconds) const;
 
@@ -103,12 +193,18 @@ class RefHost final : public Host {
   const Script& script_;
   ConfigStore& configs_;
   Transcript transcript_;
-  Terminal* terminal_;
+  User* user_;
   bool waits_;
+  std::ostream* diagnostics_;
+  Device* device_;
+  Limits limits_;
   Store store_;
   std::unordered_map<std::string, Exchanges, Hash, std::equal_to<>> exchanges_;
   std::size_t next_answer_ = 0;
-  int call_depth_ = 0;
+  std::size_t operations_ = 0;
+  std::size_t dialogs_ = 0;
+  // The names of the methods running, outermost first.
+  std::vector<std::string_view> calls_;
 };
 
 // Loads the package (a dd/ path or a bare stem) and runs `method` with `args`

@@ -19,6 +19,8 @@ std::vector<Field> split_fields(std::string_view line) {
       ++i;
       continue;
     }
+    // A "#" that begins a field, outside a text, begins a comment.
+    if (line[i] == '#') break;
     Field field;
     if (line[i] == '"') {
       field.quoted = true;
@@ -32,7 +34,9 @@ std::vector<Field> split_fields(std::string_view line) {
             case '"': field.text += '"'; break;
             case '\\': field.text += '\\'; break;
             case 'n': field.text += '\n'; break;
-            default: throw std::invalid_argument(std::string("unknown escape \\") + line[i] + " in a text");
+            default:
+              throw std::invalid_argument("unknown escape " + quote_short(std::string("\\") + line[i]) +
+                                          " in a text (\\\", \\\\ and \\n are known)");
           }
         } else {
           field.text += c;
@@ -42,7 +46,7 @@ std::vector<Field> split_fields(std::string_view line) {
       if (i < line.size() && !blank(line[i])) throw std::invalid_argument("a blank must follow a closing \"");
     } else {
       while (i < line.size() && !blank(line[i])) {
-        if (line[i] == '"') throw std::invalid_argument("a \" inside a field: " + std::string(line.substr(i)));
+        if (line[i] == '"') throw std::invalid_argument("a \" inside a field: " + quote_short(line.substr(i)));
         field.text += line[i++];
       }
     }
@@ -76,18 +80,30 @@ Int parse_integer(const Field& field) {
         magnitude <= (negative ? kMaxMagnitude : kMaxMagnitude - 1))
       return negative ? static_cast<Int>(~magnitude + 1) : static_cast<Int>(magnitude);
   }
-  throw std::invalid_argument(quote(field.text) + " is no integer");
+  throw std::invalid_argument(quote_short(field.text) + " is no integer");
 }
+
+namespace {
+// A decimal real, with a "." or an exponent ("4.0", "1e-3", "-2.5E+1").
+std::optional<Real> parse_real(std::string_view s) {
+  if (s.find_first_of(".eE") == std::string_view::npos || is_hexadecimal(s)) return std::nullopt;
+  Real real = 0;
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), real);
+  if (ec == std::errc{} && end == s.data() + s.size()) return real;
+  return std::nullopt;
+}
+}  // namespace
 
 Datum parse_value(const Field& field) {
   if (field.quoted) return field.text;
   const std::string& s = field.text;
-  if (s.find_first_of(".eE") == std::string::npos || is_hexadecimal(s))
+  if (std::optional<Real> real = parse_real(s)) return *real;
+  try {
     return parse_integer(field);
-  Real real = 0;
-  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), real);
-  if (ec == std::errc{} && end == s.data() + s.size()) return real;
-  throw std::invalid_argument(s + " is no value (an integer, a real or a quoted text)");
+  } catch (const std::invalid_argument&) {
+    throw std::invalid_argument(quote_short(s) + " is no value: a value is an integer (12, -3, 0x1F), a real "
+                                "(4.0, 1e-3) or a text in double quotes (\"PT-101\")");
+  }
 }
 
 namespace {
@@ -98,6 +114,12 @@ bool is_identifier(const Field& field) {
   return std::all_of(s.begin(), s.end(), [](char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
   });
+}
+
+// A word of the script in a message: as written when it is a short name, else quoted.
+std::string shown(const Field& field) {
+  constexpr std::size_t kLongestName = 40;
+  return is_identifier(field) && field.text.size() <= kLongestName ? field.text : quote_short(field.text);
 }
 
 class Parser {
@@ -151,13 +173,13 @@ class Parser {
       } else if (d == "config") {
         count(f, 2, "\"NAME\"");
         if (!f[1].quoted) fail("the configuration name is a quoted text");
-        if (!config_name_is_safe(f[1].text)) fail("no configuration can be named " + quote(f[1].text));
+        if (!config_name_is_safe(f[1].text)) fail("no configuration can be named " + quote_short(f[1].text));
         script_.configs.push_back(f[1].text);
       } else if (d == "service") {
         count(f, 3, "NAME R");
         const std::string& name = f[1].text;
         if (std::find(std::begin(kScriptedServices), std::end(kScriptedServices), name) == std::end(kScriptedServices))
-          fail("no service " + name + " takes its result from a service line");
+          fail("no service " + shown(f[1]) + " takes its result from a service line");
         script_.services[name] = parse_integer(f[2]);
       } else if (d == "ok" || d == "cancel") {
         count(f, 1, "");
@@ -167,14 +189,12 @@ class Parser {
         script_.answers.push_back({Script::Answer::Kind::enter, parse_value(f[1]), 0, number_});
       } else if (d == "select") {
         count(f, 2, "N");
-        Int n = parse_integer(f[1]);
-        if (n < -1) fail("select takes an index from 0, or -1 to cancel");
-        script_.answers.push_back({Script::Answer::Kind::select, {}, n, number_});
+        script_.answers.push_back({Script::Answer::Kind::select, {}, parse_integer(f[1]), number_});
       } else if (d == "show") {
         count(f, 2, "VAR");
         script_.shows.push_back(identifier(f[1]));
       } else {
-        fail("unknown directive " + d);
+        fail("unknown directive " + shown(f[0]));
       }
     } catch (const std::invalid_argument& e) {
       fail(e.what());
@@ -193,7 +213,7 @@ class Parser {
     if (f.size() < n) usage(form);
   }
   std::string identifier(const Field& field) const {
-    if (!is_identifier(field)) fail(quote(field.text) + " is no identifier name");
+    if (!is_identifier(field)) fail(quote_short(field.text) + " is no identifier name");
     return field.text;
   }
 
@@ -203,6 +223,26 @@ class Parser {
 };
 
 }  // namespace
+
+void MethodArguments::add(const Field& field) {
+  if (field.quoted) throw std::invalid_argument("a method argument is a number or an identifier name, not a text");
+  if (is_identifier(field)) {
+    names_->push_back(field.text);
+    values_.emplace_back(Identifier{names_->back()});
+    return;
+  }
+  if (std::optional<Real> real = parse_real(field.text)) {
+    values_.emplace_back(*real);
+    return;
+  }
+  try {
+    values_.emplace_back(parse_integer(field));
+  } catch (const std::invalid_argument&) {
+    throw std::invalid_argument(quote_short(field.text) +
+                                " is no method argument: an integer (12, -3, 0x1F), a real (4.0, 1e-3) or an "
+                                "identifier name (PRIVATE_COMMAND_181)");
+  }
+}
 
 Script parse_script(std::string_view text, std::string name) {
   Script script;

@@ -1,12 +1,15 @@
 #pragma once
 // The run script: how the scripted device answers and what the user answers.
+#include <deque>
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "host/value.hpp"
 #include "sim/datum.hpp"
 
 namespace hart::sim {
@@ -77,5 +80,20 @@ std::vector<Field> split_fields(std::string_view line);
 Datum parse_value(const Field& field);
 // An integer field (decimal or 0x hex, leading - allowed). Throws std::invalid_argument.
 Int parse_integer(const Field& field);
+
+// The arguments of an entry method as a run names them: integers, reals, or
+// identifier names (for parameters that take a command or a variable, such as
+// PRIVATE_COMMAND_181). The names live as long as the holder or any copy of it.
+class MethodArguments {
+ public:
+  // Throws std::invalid_argument saying what an argument may be.
+  void add(const Field& field);
+  Args values() const { return values_; }
+
+ private:
+  // A deque never moves its strings, so the identifiers' views stay valid.
+  std::shared_ptr<std::deque<std::string>> names_ = std::make_shared<std::deque<std::string>>();
+  std::vector<Value> values_;
+};
 
 }  // namespace hart::sim

@@ -2,9 +2,12 @@
 // lists packages and their methods, and checks case files.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -25,18 +28,21 @@ constexpr int kUsage = 2;
 constexpr std::string_view kUsageText =
     "usage:\n"
     "  hartmethods run [--runtime DIR] [--script FILE] [--config-dir DIR] PACKAGE METHOD [ARG...]\n"
-    "      loads PACKAGE, calls METHOD with the integer ARGs and prints the transcript\n"
-    "      of every host operation; without --script, dialogs are asked at the terminal\n"
+    "      loads PACKAGE, calls METHOD with the ARGs (integers, reals, or identifier\n"
+    "      names such as PRIVATE_COMMAND_181) and prints the transcript of every host\n"
+    "      operation; without --script, dialogs are asked at the terminal\n"
     "  hartmethods packages [--runtime DIR]\n"
     "      prints every package under RUNTIME_DIR/dd\n"
     "  hartmethods methods [--runtime DIR] PACKAGE\n"
     "      prints the names of the methods of PACKAGE's table\n"
-    "  hartmethods check [--runtime DIR] CASE...\n"
-    "      runs case files, prints a diff for each that fails, then N passed, N failed\n"
+    "  hartmethods check [--runtime DIR] CASE|DIR...\n"
+    "      runs case files (every *.case under a DIR), prints a diff for each that\n"
+    "      fails, then N passed, N failed\n"
     "  hartmethods --help\n"
     "\n"
     "PACKAGE is a path under RUNTIME_DIR without extension (dd/system/SYS,\n"
-    "dd/built-in/Common/Special/FD0101) or a bare stem of six hex digits (FD0101).\n"
+    "dd/built-in/Common/Special/FD0101) or a bare stem of six hex digits (FD0101,\n"
+    "or fd0101).\n"
     "RUNTIME_DIR is --runtime, else the environment variable RUNTIME_DIR, else\n"
     "the runtime tree of the build. Exit status: 0 the method returned, 1 the run\n"
     "stopped on an error, 2 a usage error or a bad script.\n";
@@ -71,18 +77,36 @@ Options parse_options(int argc, char** argv) {
   return options;
 }
 
+// The runtime tree: a folder that holds the folder dd. Usage when it is none.
 std::string runtime_dir(const Options& options) {
-  if (!options.runtime.empty()) return options.runtime;
-  if (const char* env = std::getenv("RUNTIME_DIR"); env && *env) return env;
-  return HART_RUNTIME_DIR;
+  std::string dir = HART_RUNTIME_DIR;
+  if (!options.runtime.empty()) dir = options.runtime;
+  else if (const char* env = std::getenv("RUNTIME_DIR"); env && *env) dir = env;
+  std::error_code ec;
+  if (!std::filesystem::is_directory(dir, ec)) throw Usage{"the runtime tree " + dir + " is no folder"};
+  if (!std::filesystem::is_directory(std::filesystem::path(dir) / "dd", ec))
+    throw Usage{"the runtime tree " + dir + " holds no folder dd"};
+  return dir;
+}
+
+// The whole file, or Usage saying why it cannot be read.
+std::string read_file(const std::string& what, const std::string& path) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) throw Usage{"the " + what + " " + path + " is a folder, not a file"};
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw Usage{"cannot read the " + what + " " + path};
+  std::ostringstream content;
+  content << in.rdbuf();
+  if (in.bad()) throw Usage{"cannot read the " + what + " " + path};
+  return content.str();
 }
 
 int run(const Options& options) {
   if (options.positional.size() < 2) throw Usage{"run needs PACKAGE and METHOD"};
-  std::vector<Value> args;
+  sim::MethodArguments args;
   for (std::size_t i = 2; i < options.positional.size(); ++i) {
     try {
-      args.emplace_back(sim::parse_integer(sim::Field{options.positional[i], false}));
+      args.add(sim::Field{options.positional[i], false});
     } catch (const std::invalid_argument& e) {
       throw Usage{std::string("method argument ") + e.what()};
     }
@@ -91,12 +115,9 @@ int run(const Options& options) {
   sim::Script script;
   script.name = "(no script)";
   if (!options.script.empty()) {
-    std::ifstream in(options.script, std::ios::binary);
-    if (!in) throw Usage{"cannot read the script " + options.script};
-    std::ostringstream content;
-    content << in.rdbuf();
+    const std::string content = read_file("script", options.script);
     try {
-      script = sim::parse_script(content.str(), options.script);
+      script = sim::parse_script(content, options.script);
     } catch (const sim::ScriptError& e) {
       std::cerr << e.what() << '\n';
       return kUsage;
@@ -105,15 +126,18 @@ int run(const Options& options) {
 
   sim::MemoryConfigStore memory;
   sim::FolderConfigStore folder(options.config_dir);
+  if (!options.config_dir.empty())
+    if (std::optional<std::string> why = sim::FolderConfigStore::unusable(options.config_dir))
+      throw Usage{"--config-dir: " + *why};
   sim::ConfigStore& configs = options.config_dir.empty() ? static_cast<sim::ConfigStore&>(memory) : folder;
 
   // Dialogs past the script's answers go to the terminal, if there is one.
   sim::Terminal terminal{std::cin, std::cerr};
   sim::RunSetup setup{sim::Transcript(&std::cout), isatty(STDIN_FILENO) ? &terminal : nullptr,
-                      options.script.empty()};
+                      options.script.empty(), &std::cerr};
+  const Loader loader(runtime_dir(options));
   try {
-    Loader loader(runtime_dir(options));
-    sim::run_method(loader, options.positional[0], options.positional[1], args, script, configs, setup);
+    sim::run_method(loader, options.positional[0], options.positional[1], args.values(), script, configs, setup);
   } catch (const std::exception& e) {
     std::cout.flush();
     std::cerr << "error: " << e.what() << '\n';
@@ -130,8 +154,8 @@ int packages(const Options& options) {
 
 int methods(const Options& options) {
   if (options.positional.size() != 1) throw Usage{"methods needs one PACKAGE"};
+  const Loader loader(runtime_dir(options));
   try {
-    Loader loader(runtime_dir(options));
     MethodTable table = loader.load(package_path(loader, options.positional[0]));
     for (const std::string& name : table.method_names()) std::cout << name << '\n';
   } catch (const Error& e) {
@@ -141,12 +165,32 @@ int methods(const Options& options) {
   return kReturned;
 }
 
+// The case files a CASE argument names: the file itself, or every *.case
+// under a folder, sorted.
+std::vector<std::string> case_files(const std::string& argument) {
+  std::error_code ec;
+  if (!std::filesystem::is_directory(argument, ec)) return {argument};
+  std::vector<std::string> files;
+  for (auto it = std::filesystem::recursive_directory_iterator(argument, ec);
+       !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
+    if (it->is_regular_file() && it->path().extension() == ".case") files.push_back(it->path().string());
+  if (ec) throw Usage{"cannot read the folder " + argument + ": " + ec.message()};
+  if (files.empty()) throw Usage{"no case file under " + argument};
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
 int check(const Options& options) {
   if (options.positional.empty()) throw Usage{"check needs at least one CASE"};
+  std::vector<std::string> files;
+  for (const std::string& argument : options.positional) {
+    std::vector<std::string> found = case_files(argument);
+    files.insert(files.end(), found.begin(), found.end());
+  }
   Loader runtime(runtime_dir(options));
   Loader test_runtime(HART_TEST_RUNTIME_DIR);
   int passed = 0, failed = 0;
-  for (const std::string& file : options.positional) {
+  for (const std::string& file : files) {
     sim::CaseOutcome outcome = sim::check_case_file(file, runtime, test_runtime);
     if (outcome.passed) {
       ++passed;

@@ -33,9 +33,9 @@ Int pack_field(Host& h, Variable packed, const Field& field) {
   return value;
 }
 
-Int write_field(Host& h, Variable packed, const Field& field, Command write) {
+Int write_field(Host& h, Variable packed, const Field& field, Command command) {
   pack_field(h, packed, field);
-  const Int result = h.send_command(write);
+  const Int result = h.send_command(command);
   if (result != FAILURE_RESULT) h.update_var_state(field.variable, STATE_EDITED, 0);
   return result;
 }

@@ -6,6 +6,7 @@
 #include "dd/shapes/loop_current.hpp"
 #include "dd/shapes/rows.hpp"
 #include "dd/shapes/steps.hpp"
+#include "dd/shapes/writers.hpp"
 #include "host/ids.hpp"
 #include "host/method.hpp"
 #include "host/text.hpp"
@@ -49,13 +50,12 @@ void SelfTest(Host& h) {
 
 // ---- Writers of universal and common-practice settings --------------------
 
-// After a new PV unit the device reports the value, the sensor limits and the
-// range in that unit; after a range write the store shows what the device
+// The PV unit writer's re-reads are in dd/shapes/writers.hpp, for the
+// packages that extend it; after a range write the store shows what the device
 // kept, even when it refused the write.
 constexpr shapes::WriteRow kWriters[] = {
     {"WriteRespPreamNum", COMMON_COMMAND_59},
-    {"WritePvUnit", COMMON_COMMAND_44,
-     {UNIVERSAL_COMMAND_1, UNIVERSAL_COMMAND_14, UNIVERSAL_COMMAND_15}, shapes::ReReads::after_success},
+    shapes::kWritePvUnit,
     {"WritePollAddr", UNIVERSAL_COMMAND_6},
     {"WriteMessage", UNIVERSAL_COMMAND_17},
     {"WriteTagDescDate", UNIVERSAL_COMMAND_18},

@@ -1,10 +1,16 @@
 // The configuration-file store: refused names touch nothing, a save replaces
 // a file only when the new content is complete, values keep their kinds.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <fstream>
+#include <random>
 #include <sstream>
+#include <thread>
 
 #include "sim/config_store.hpp"
 
@@ -38,7 +44,8 @@ const Snapshot kValues = {{"VAR_I", Int{0x1'0000'0000}}, {"VAR_R", Real{4.0}}, {
 
 TEST(ConfigName, UnsafeNamesAreRefused) {
   const std::string too_long(65, 'x');
-  for (const std::string& name : std::vector<std::string>{"", ".", "..", "a/b", "a\\b", "tab\there", "nl\n", "\x7f", too_long})
+  for (const std::string& name :
+       std::vector<std::string>{"", ".", "..", "a/b", "a\\b", "a;b", ";", "tab\there", "nl\n", "\x7f", too_long})
     EXPECT_FALSE(config_name_is_safe(name)) << name;
   const std::string longest(64, 'x');
   for (const std::string& name : std::vector<std::string>{"plant 1", "...", ".hidden", "配置", longest})
@@ -68,22 +75,102 @@ TEST_F(Folder, ValuesComeBackWithTheirKindsAndNamesAreSorted) {
   EXPECT_EQ(store.names(), (std::vector<std::string>{"a b"}));
 }
 
-TEST_F(Folder, SaveThatCannotCompleteKeepsTheOldFile) {
+TEST_F(Folder, SaveThatCannotCompleteSaysWhyAndLeavesNoTemporaryFile) {
   FolderConfigStore store(path_);
-  ASSERT_TRUE(store.save("plant", kValues));
-  // The temporary file cannot be created: the save fails before the rename.
-  fs::create_directory(path_ / "plant.cfg.tmp");
-  EXPECT_FALSE(store.save("plant", {{"VAR_I", Int{1}}}));
-  EXPECT_EQ(store.load("plant"), kValues);
-  fs::remove(path_ / "plant.cfg.tmp");
-  ASSERT_TRUE(store.save("plant", {{"VAR_I", Int{1}}}));
-  EXPECT_EQ(store.load("plant"), (Snapshot{{"VAR_I", Int{1}}}));
-  EXPECT_EQ(entries(), 1u);  // no temporary file left behind
+  // A folder stands where the file would go: the rename over it fails.
+  fs::create_directory(path_ / "plant.cfg");
+  std::string why;
+  EXPECT_FALSE(store.save("plant", kValues, why));
+  EXPECT_NE(why.find("cannot write " + (path_ / "plant.cfg").string()), std::string::npos) << why;
+  EXPECT_EQ(entries(), 1u);
+  EXPECT_TRUE(store.names().empty());
 }
 
-TEST_F(Folder, MalformedFileLoadsAsMissing) {
-  std::ofstream(path_ / "bad.cfg") << "not a configuration\n";
-  EXPECT_FALSE(FolderConfigStore(path_).load("bad"));
+TEST_F(Folder, FilesThatAreNoConfigurationAreNotListedLoadedOrRemoved) {
+  FolderConfigStore store(path_);
+  ASSERT_TRUE(store.save("good", kValues));
+  std::ofstream(path_ / "notes.cfg") << "not a configuration\n";
+  std::ofstream(path_ / "cut.cfg") << "hartmethods configuration 1\nVAR_A int 1\nVAR_B real\n";
+  std::ofstream(path_ / ".good.cfg.1-1-00.tmp") << "hartmethods configuration 1\n";  // a dead save's leftover
+  EXPECT_EQ(store.names(), (std::vector<std::string>{"good"}));
+  std::string why;
+  EXPECT_FALSE(store.load("notes", why));
+  EXPECT_EQ(why, (path_ / "notes.cfg").string() +
+                     ":1: not a configuration (the first line is not \"hartmethods configuration 1\")");
+  EXPECT_FALSE(store.remove("cut", why));
+  EXPECT_EQ(why, (path_ / "cut.cfg").string() + ":3: not a line VARIABLE int|real|text VALUE");
+  EXPECT_TRUE(fs::exists(path_ / "cut.cfg"));
+  EXPECT_FALSE(store.load("missing", why));
+  EXPECT_EQ(why, "no file " + (path_ / "missing.cfg").string());
+  EXPECT_FALSE(store.load("a;b", why));
+  EXPECT_EQ(why, "no configuration can be named \"a;b\"");
+}
+
+TEST(FolderCheck, AFileOrAFolderWithoutRoomIsUnusable) {
+  EXPECT_FALSE(FolderConfigStore::unusable(fs::temp_directory_path()));
+  EXPECT_EQ(FolderConfigStore::unusable("/nonexistent-folder"), "there is no folder /nonexistent-folder");
+  EXPECT_EQ(FolderConfigStore::unusable("/proc/self/status"), "/proc/self/status is no folder");
+  // No file can be created in /proc, not even by root.
+  const auto why = FolderConfigStore::unusable("/proc");
+  ASSERT_TRUE(why);
+  EXPECT_TRUE(why->starts_with("no file can be created in the folder /proc: ")) << *why;
+}
+
+// Savers of one name at once, some killed in the middle of a save: every read
+// of the file meanwhile, and the file after each round, is one saver's whole
+// content; no save that ran to its end failed; no temporary file is listed.
+TEST_F(Folder, ParallelSaversSomeKilledNeverLeaveABrokenFile) {
+  constexpr int kRounds = 3;
+  constexpr int kSavers = 20;
+  constexpr int kSavesEach = 6;
+  // Each saver's own content, large enough for several writes per save.
+  auto content_of = [](int saver) {
+    Snapshot values;
+    for (int i = 0; i < 2000; ++i)
+      values.emplace_back("VAR_" + std::to_string(10000 + i), std::string(100, static_cast<char>('A' + saver)));
+    return values;
+  };
+  std::vector<Snapshot> contents;
+  for (int saver = 0; saver < kSavers; ++saver) contents.push_back(content_of(saver));
+  auto whole = [&](const std::optional<Snapshot>& read) {
+    return read && std::find(contents.begin(), contents.end(), *read) != contents.end();
+  };
+
+  std::mt19937 random(12345);
+  for (int round = 0; round < kRounds; ++round) {
+    std::vector<pid_t> savers;
+    for (int saver = 0; saver < kSavers; ++saver) {
+      const pid_t pid = ::fork();
+      ASSERT_GE(pid, 0);
+      if (pid == 0) {
+        FolderConfigStore store(path_);
+        bool all_saved = true;
+        for (int i = 0; i < kSavesEach; ++i) all_saved = store.save("plant", contents[saver]) && all_saved;
+        ::_exit(all_saved ? 0 : 1);
+      }
+      savers.push_back(pid);
+    }
+    // Read while they save, and kill every other saver after a while.
+    FolderConfigStore reader(path_);
+    int reads = 0, whole_reads = 0;
+    for (int saver = 0; saver < kSavers; ++saver) {
+      std::this_thread::sleep_for(std::chrono::microseconds(random() % 3000));
+      if (saver % 2 == 1) ::kill(savers[saver], SIGKILL);
+      if (fs::exists(path_ / "plant.cfg")) {
+        ++reads;
+        whole_reads += whole(reader.load("plant")) ? 1 : 0;
+      }
+    }
+    for (int saver = 0; saver < kSavers; ++saver) {
+      int status = 0;
+      ASSERT_EQ(::waitpid(savers[saver], &status, 0), savers[saver]);
+      const bool killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+      EXPECT_TRUE(killed || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) << "saver " << saver << " round " << round;
+    }
+    EXPECT_EQ(whole_reads, reads) << "round " << round;
+    EXPECT_TRUE(whole(reader.load("plant"))) << "round " << round;
+    EXPECT_EQ(reader.names(), (std::vector<std::string>{"plant"})) << "round " << round;
+  }
 }
 
 TEST(MemoryStore, KeepsReplacesAndRemoves) {

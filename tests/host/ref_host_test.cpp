@@ -9,6 +9,7 @@
 #include "host/constants.hpp"
 #include "host/ids.hpp"
 #include "sim/ref_host.hpp"
+#include "host/table.hpp"
 
 namespace {
 
@@ -107,6 +108,11 @@ TEST(Bits, SetBitvalueMovesTheFieldDownAtAnyBitNumbers) {
   EXPECT_EQ(bit_Lshift(1, -1), 0);
   EXPECT_EQ(bit_clear(Int{0x1'FFFF'FFFF}, 32, 32), Int{0xFFFF'FFFF});
   EXPECT_EQ(bit_clear(-1, 0, 200), 0);
+  // Bounds far outside 0..63 clear only bits 0..63, at once.
+  EXPECT_EQ(bit_clear(-1, 0, std::numeric_limits<Int>::max()), 0);
+  EXPECT_EQ(bit_clear(-1, std::numeric_limits<Int>::min(), 3), ~Int{0xF});
+  EXPECT_EQ(bit_clear(-1, 64, std::numeric_limits<Int>::max()), -1);
+  EXPECT_EQ(bit_clear(-1, 5, 4), -1);
   EXPECT_EQ(bit_or(Int{1} << 32, 1), Int{0x1'0000'0001});
 }
 
@@ -145,20 +151,126 @@ TEST(Dialogs, AnEnteredTextThatIsNoNumberStopsTheRunNamingTheLine) {
   }
 }
 
-TEST(Dialogs, TerminalAnswersWhenTheScriptHasNone) {
-  std::istringstream in("c\n\nabc\n12\n9\n1\n");
+// A terminal session: what was typed, the transcript it gave, what was shown.
+struct TerminalRun {
+  explicit TerminalRun(std::string typed) : in(std::move(typed)), terminal(in, shown) {
+    host = std::make_unique<RefHost>(MethodTable{}, script, configs, sim::RunSetup{sim::Transcript(&out), &terminal});
+  }
+  std::istringstream in;
   std::ostringstream shown, out;
-  sim::Terminal terminal{in, shown};
+  sim::Terminal terminal;
   sim::MemoryConfigStore configs;
-  sim::Script script = parse_script("set VAR_X 0\n", "t");
-  RefHost h({}, script, configs, sim::RunSetup{sim::Transcript(&out), &terminal});
-  EXPECT_EQ(h.ACKNOWLEDGE("A"), UI_ACTION_CANCEL);
-  EXPECT_EQ(h.ACKNOWLEDGE("B"), UI_ACTION_OK);
-  EXPECT_EQ(h.GET_LOCAL_VAR_VALUE("P", VAR_X), UI_ACTION_OK);  // "abc" is asked again
-  EXPECT_EQ(h._ivar_value(VAR_X), 12);
-  EXPECT_EQ(h.SELECT_FROM_LIST("T", "a;b"), 1);  // 9 is asked again
-  EXPECT_THROW(h.ACKNOWLEDGE("D"), Error);  // the input has ended
-  EXPECT_NE(shown.str().find("P"), std::string::npos);
+  sim::Script script;
+  std::unique_ptr<RefHost> host;
+};
+
+TEST(Terminal, AcknowledgeTakesOnlyItsWordsAndAsksAgainOtherwise) {
+  struct Case {
+    const char* typed;
+    Int result;
+  };
+  const Case cases[] = {
+      {"\n", UI_ACTION_OK},     {"y\n", UI_ACTION_OK},       {"YES\n", UI_ACTION_OK},    {" Ok \n", UI_ACTION_OK},
+      {"c\n", UI_ACTION_CANCEL}, {"N\n", UI_ACTION_CANCEL},   {"no\n", UI_ACTION_CANCEL}, {"Cancel\n", UI_ACTION_CANCEL},
+      {"x\nyess\nno\n", UI_ACTION_CANCEL},  // anything else is asked again
+      {"0\nq\r\ny\r\n", UI_ACTION_OK},
+  };
+  for (const Case& c : cases) {
+    TerminalRun run(c.typed);
+    EXPECT_EQ(run.host->ACKNOWLEDGE("A"), c.result) << c.typed;
+    EXPECT_EQ(run.in.peek(), std::char_traits<char>::eof()) << c.typed << ": every line was read";
+  }
+}
+
+TEST(Terminal, ValuesAndChoicesAreAskedAgainUntilTheyFit) {
+  TerminalRun run("abc\n12\n9\n-1\n1\n");
+  run.host->assign_int(VAR_X, 0);
+  EXPECT_EQ(run.host->GET_LOCAL_VAR_VALUE("P", VAR_X), UI_ACTION_OK);  // "abc" is no number: asked again
+  EXPECT_EQ(run.host->_ivar_value(VAR_X), 12);
+  EXPECT_EQ(run.host->SELECT_FROM_LIST("T", "a;b"), 1);  // 9 and -1 are no choices: asked again
+  EXPECT_NE(run.shown.str().find("VAR_X holds a number, and \"abc\" is none; again:"), std::string::npos);
+}
+
+TEST(Terminal, EndOfInputCancelsEveryDialogFromThenOn) {
+  TerminalRun run("y\n");
+  run.host->assign_int(VAR_X, 5);
+  EXPECT_EQ(run.host->ACKNOWLEDGE("A"), UI_ACTION_OK);
+  EXPECT_EQ(run.host->ACKNOWLEDGE("B"), UI_ACTION_CANCEL);
+  EXPECT_EQ(run.host->GET_LOCAL_VAR_VALUE("P", VAR_X), UI_ACTION_CANCEL);
+  EXPECT_EQ(run.host->_ivar_value(VAR_X), 5);
+  EXPECT_EQ(run.host->SELECT_FROM_LIST("T", "a;b"), LIST_CANCELLED);
+  EXPECT_EQ(run.host->ACKNOWLEDGE("C"), UI_ACTION_CANCEL);
+  EXPECT_NE(run.shown.str().find("(end of input: cancelled)"), std::string::npos);
+}
+
+// A D/A trim whose user stops typing at the first reading: the trim backs out
+// and still leaves fixed current, as it does for a cancel.
+TEST(Terminal, EndOfInputInADATrimSendsTheExitFromFixedCurrent) {
+  const Loader loader{HART_RUNTIME_DIR};
+  std::istringstream in("\n\n");
+  std::ostringstream shown, out;
+  sim::Terminal terminal(in, shown);
+  sim::MemoryConfigStore configs;
+  const sim::Script script;
+  sim::run_method(loader, "FD0101", "DAtrim", {}, script, configs, sim::RunSetup{sim::Transcript(&out), &terminal});
+  const std::string transcript = out.str();
+  EXPECT_NE(transcript.find("VAR_AO_LOOP -> 1\nDELAY 3"), std::string::npos) << transcript;
+  EXPECT_TRUE(transcript.ends_with("_fassign VAR_AO_LOOP 0\nsend_command COMMON_COMMAND_40 -> 0x00\nreturn\n"))
+      << transcript;
+}
+
+TEST(Limits, ARunThatAsksOrLoopsWithoutEndStopsNamingTheMethod) {
+  MethodTable table;
+  table.define("AskForever", [](Host& h) {
+    while (h.ACKNOWLEDGE("again?") != 99) {
+    }
+  });
+  table.define("Outer", [](Host& h) { h.call("AskForever"); });
+  table.define("SpinForever", [](Host& h) {
+    while (h.ReadCommand(CMD_READ_X) != 99) {
+    }
+  });
+  struct Always final : sim::User {
+    Int acknowledge(std::string_view) override { return UI_ACTION_CANCEL; }
+    std::optional<sim::Datum> enter(std::string_view, std::string_view, std::string_view, std::string_view) override {
+      return std::nullopt;
+    }
+    Int select(std::string_view, const std::vector<std::string_view>&) override { return LIST_CANCELLED; }
+    void show(std::string_view) override {}
+  } user;
+  const sim::Script script;
+  sim::MemoryConfigStore configs;
+  RefHost host(std::move(table), script, configs, sim::RunSetup{{}, &user, false, nullptr, nullptr, {50, 1000}});
+  try {
+    host.run("Outer", {});
+    FAIL() << "no limit reached";
+  } catch (const sim::LimitError& e) {
+    EXPECT_STREQ(e.what(), "AskForever: more than 50 dialogs in one run; it asks again whatever the answer");
+  }
+  try {
+    host.run("SpinForever", {});
+    FAIL() << "no limit reached";
+  } catch (const sim::LimitError& e) {
+    EXPECT_STREQ(e.what(), "SpinForever: more than 1000 host operations in one run; it loops without end");
+  }
+}
+
+TEST(Warnings, UnusedAnswersAndFailingServicesAreNamed) {
+  MethodTable table;
+  table.define("OneDialog", [](Host& h) {
+    h.ACKNOWLEDGE("A");
+    h.ZOV_LoadAndCommitConfig("missing");
+    h.ZOV_DeleteConfig("a;b");
+  });
+  const sim::Script script = parse_script("ok\n# two left:\nok\nselect 1\n", "w.script");
+  sim::MemoryConfigStore configs;
+  std::ostringstream warnings;
+  RefHost host(std::move(table), script, configs, sim::RunSetup{{}, nullptr, false, &warnings});
+  host.run("OneDialog", {});
+  EXPECT_EQ(warnings.str(),
+            "warning: ZOV_LoadAndCommitConfig \"missing\" failed: no configuration \"missing\"\n"
+            "warning: ZOV_DeleteConfig \"a;b\" failed: no configuration can be named so\n"
+            "warning: 2 answers left unused, from line 3 of w.script\n");
 }
 
 TEST(Services, ScanConnectedAndConfigurations) {
@@ -208,6 +320,14 @@ TEST(CallByName, ResolvesWhenCalledAndStopsOnWhatCannotBeCalled) {
   EXPECT_EQ(message([&] { h.call("UI_ACTION_OK"); }), "call of UI_ACTION_OK: a constant, not a method");
   EXPECT_EQ(message([&] { h.call("Twice"); }), "call of Twice: it takes 1 argument(s), given 0");
   EXPECT_NE(message([&] { h.call("Forever"); }).find("calls nested"), std::string::npos);
+  // A real that no integer parameter can take, and the wrong kind of argument.
+  EXPECT_EQ(message([&] { h.call("Twice", {Real{1e308}}); }),
+            "call of Twice: argument 1: the real 1e+308 is no integer of 64 bits");
+  EXPECT_EQ(message([&] { h.call("Twice", {std::numeric_limits<Real>::quiet_NaN()}); }),
+            "call of Twice: argument 1: the real nan is no integer of 64 bits");
+  EXPECT_EQ(message([&] { h.call("Twice", {Value{Identifier{"VAR_X"}}}); }),
+            "call of Twice: argument 1: the identifier VAR_X was passed where a number is expected");
+  EXPECT_TRUE(result_is(h.call("Twice", {Real{-2.9}}), -4));  // the integer part
 }
 
 TEST(MethodRun, EndsWithTheResultAndTheShowLines) {

@@ -59,6 +59,38 @@ TEST(Script, HexadecimalValuesWhateverTheirDigits) {
   EXPECT_EQ(s.initial[2].value, Datum{Int{-0x1E}});
 }
 
+TEST(Script, AHashAfterBlanksOutsideATextBeginsAComment) {
+  const Script s = parse_script(
+      "set VAR_T \"a # b\"   # the text keeps its #\n"
+      "reply CMD_X VAR_A 1\t# a comment after a tab\n"
+      "ok # a comment\n"
+      "select -5  # an index out of any list is passed on as it is\n",
+      "c.script");
+  ASSERT_EQ(s.initial.size(), 1u);
+  EXPECT_EQ(s.initial[0].value, Datum{std::string("a # b")});
+  EXPECT_EQ(s.commands.at("CMD_X").replies.at(0).size(), 1u);
+  ASSERT_EQ(s.answers.size(), 2u);
+  EXPECT_EQ(s.answers[1].choice, -5);
+  EXPECT_THROW(parse_script("ok# no blank before it\n", "c.script"), ScriptError);
+}
+
+TEST(MethodArguments, NumbersAndIdentifierNamesThatOutliveTheirHolder) {
+  hart::sim::MethodArguments copy;
+  {
+    hart::sim::MethodArguments args;
+    for (const char* text : {"12", "-0x1F", "4.5", "PRIVATE_COMMAND_181"}) args.add({text, false});
+    copy = args;
+  }
+  const hart::Args values = copy.values();
+  ASSERT_EQ(values.size(), 4u);
+  EXPECT_EQ(values[0], hart::Value{Int{12}});
+  EXPECT_EQ(values[1], hart::Value{Int{-31}});
+  EXPECT_EQ(values[2], hart::Value{Real{4.5}});
+  EXPECT_EQ(std::get<hart::Identifier>(values[3]).name, "PRIVATE_COMMAND_181");
+  for (const hart::sim::Field& bad : {hart::sim::Field{"1x", false}, hart::sim::Field{"text", true}})
+    EXPECT_THROW(copy.add(bad), std::invalid_argument) << bad.text;
+}
+
 TEST(Script, WrongLinesNameFileLineAndWhat) {
   struct Bad {
     const char* text;
@@ -68,11 +100,15 @@ TEST(Script, WrongLinesNameFileLineAndWhat) {
       {"set VAR_A", "bad.script:1: usage: set VAR VALUE"},
       {"\nset VAR_A 1 2", "bad.script:2: usage: set VAR VALUE"},
       {"set \"VAR_A\" 1", "bad.script:1: \"VAR_A\" is no identifier name"},
-      {"set VAR_A 12abc", "bad.script:1: \"12abc\" is no integer"},
-      {"set VAR_A 1.2.3", "bad.script:1: 1.2.3 is no value (an integer, a real or a quoted text)"},
-      {"set VAR_A 99999999999999999999", "bad.script:1: \"99999999999999999999\" is no integer"},
+      {"set VAR_A 12abc", "bad.script:1: \"12abc\" is no value: a value is an integer (12, -3, 0x1F), a real (4.0, 1e-3) or a text in double quotes (\"PT-101\")"},
+      {"set VAR_A 1.2.3", "bad.script:1: \"1.2.3\" is no value: a value is an integer (12, -3, 0x1F), a real (4.0, 1e-3) or a text in double quotes (\"PT-101\")"},
+      {"set VAR_A 99999999999999999999", "bad.script:1: \"99999999999999999999\" is no value: a value is an integer (12, -3, 0x1F), a real (4.0, 1e-3) or a text in double quotes (\"PT-101\")"},
+      {"enter abc", "bad.script:1: \"abc\" is no value: a value is an integer (12, -3, 0x1F), a real (4.0, 1e-3) or a text in double quotes (\"PT-101\")"},
+      // A long or binary value is quoted by a short prefix, its unprintable bytes escaped.
+      {"set VAR_A x\x01\xff\xe4\xb8\xad" "789012345678901234567890123456789012345678901234567890",
+       "bad.script:1: \"x\\x01\\xFF\xe4\xb8\xad" "7890123456789012345678901234567890...\" (60 bytes) is no value: a value is an integer (12, -3, 0x1F), a real (4.0, 1e-3) or a text in double quotes (\"PT-101\")"},
       {"set VAR_A \"open", "bad.script:1: a text is not closed by \""},
-      {"set VAR_A \"\\t\"", "bad.script:1: unknown escape \\t in a text"},
+      {"set VAR_A \"\\t\"", "bad.script:1: unknown escape \"\\\\t\" in a text (\\\", \\\\ and \\n are known)"},
       {"result CMD_X 0x100", "bad.script:1: a command result is 0 to 0xFF, not 0x100"},
       {"result CMD_X 1\nresult CMD_X 2", "bad.script:2: a second result line for CMD_X"},
       {"reply CMD_X VAR_A", "bad.script:1: usage: reply CMD VAR VALUE [VAR VALUE ...]"},
@@ -80,7 +116,7 @@ TEST(Script, WrongLinesNameFileLineAndWhat) {
       {"config plain", "bad.script:1: the configuration name is a quoted text"},
       {"config \"a/b\"", "bad.script:1: no configuration can be named \"a/b\""},
       {"service ZOV_Scan 1", "bad.script:1: no service ZOV_Scan takes its result from a service line"},
-      {"select -2", "bad.script:1: select takes an index from 0, or -1 to cancel"},
+      {"select x", "bad.script:1: \"x\" is no integer"},
       {"ok now", "bad.script:1: usage: ok"},
       {"press 1", "bad.script:1: unknown directive press"},
   };

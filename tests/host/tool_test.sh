@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The tool's exit status, its message on standard error, and the transcript up
-# to the error on standard output. Usage: tool_test.sh HARTMETHODS
+# to the error on standard output. Usage: tool_test.sh HARTMETHODS TEST_RUNTIME
 set -uo pipefail
-tool=${1:?usage: tool_test.sh HARTMETHODS}
+tool=${1:?usage: tool_test.sh HARTMETHODS TEST_RUNTIME}
+test_runtime=${2:?usage: tool_test.sh HARTMETHODS TEST_RUNTIME}
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 failures=0
@@ -34,7 +35,7 @@ expect 0 "usage:" "" -- --help
 expect 2 "" "usage:" --
 expect 2 "" "unknown command" -- frobnicate
 expect 2 "" "unknown option --frob" -- run FD0101 SelfTest --frob
-expect 2 "" "\"x1\" is no integer" -- run FD0101 SelfTest x1
+expect 2 "" "\"1x\" is no method argument" -- run FD0101 SelfTest 1x
 expect 2 "" "$dir/bad.script:2: unknown directive bogus" -- run --script "$dir/bad.script" FD0101 SelfTest
 expect 0 "show VAR_PV 1.5" "" -- run FD0101 ReadDeviceInfo --script "$dir/device.script"
 # The answers run out while standard input is no terminal: the transcript so
@@ -43,10 +44,41 @@ expect 1 'ACKNOWLEDGE "警告：该操作将影响传感器的校准。Warning: 
   "error: no answer left for ACKNOWLEDGE" -- run --script "$dir/one_answer.script" dd/system/COMMON TrimZero
 expect 1 "" "error: call of ReadDeviceInfo: it takes 0 argument(s), given 1" -- run FD0101 ReadDeviceInfo 1
 expect 1 "" "error: no package 000000" -- run 000000 SelfTest
-expect 1 "" "error: no package FD0101 under /nonexistent" -- run --runtime /nonexistent FD0101 SelfTest
+expect 2 "" "hartmethods: the runtime tree /nonexistent is no folder" -- run --runtime /nonexistent FD0101 SelfTest
+expect 2 "" "hartmethods: the runtime tree /nonexistent is no folder" -- packages --runtime /nonexistent
+expect 2 "" "hartmethods: the runtime tree $dir holds no folder dd" -- packages --runtime "$dir"
 expect 0 "dd/system/COMMON" "" -- packages
 expect 0 "ReadDetailedInfo" "" -- methods dd/built-in/Common/Special/FD0101
 expect 1 "0 passed, 1 failed" "" -- check "$dir/wrong.case"
+# A stem in lower case names the package of the upper-case stem.
+expect 0 "ReadDetailedInfo" "" -- methods fd0101
+expect 0 "return" "" -- run fd0101 SelfTest
+# An identifier argument reaches a parameter that takes a command.
+expect 0 "send_command PRIVATE_COMMAND_181 -> 0x00" "" -- run --runtime "$test_runtime" FFF401 SendGiven PRIVATE_COMMAND_181
+
+# A script that is a folder, and configuration folders that cannot serve.
+touch "$dir/plain-file"
+expect 2 "" "hartmethods: the script $dir is a folder, not a file" -- run --script "$dir" FD0101 SelfTest
+expect 2 "" "hartmethods: --config-dir: $dir/plain-file is no folder" -- run --config-dir "$dir/plain-file" FD0101 SelfTest
+expect 2 "" "hartmethods: --config-dir: there is no folder $dir/none" -- run --config-dir "$dir/none" FD0101 SelfTest
+expect 2 "" "hartmethods: --config-dir: no file can be created in the folder /proc" -- run --config-dir /proc FD0101 SelfTest
+
+# Answers left over are named on standard error.
+printf 'ok\nok\n\n# the last two:\nselect 0\ncancel\n' >"$dir/extra.script"
+expect 0 "return" "warning: 3 answers left unused, from line 2 of $dir/extra.script" -- run --script "$dir/extra.script" FD0101 Reset
+# A file of the store that does not read as a configuration is not offered.
+mkdir "$dir/store"
+printf 'hartmethods configuration 1\nVAR_A int x\n' >"$dir/store/broken.cfg"
+printf 'hartmethods configuration 1\nVAR_A int 1\n' >"$dir/store/good.cfg"
+printf 'select 0\n' >"$dir/pick.script"
+expect 0 'ZOV_GetConfigList -> "good"' "" -- run --script "$dir/pick.script" --config-dir "$dir/store" FD0101 LoadConfig
+
+# check DIR runs every case file under the folder.
+mkdir -p "$dir/cases/deeper"
+printf 'package FD0101\nmethod SelfTest\n---\nReadCommand COMMON_COMMAND_41 -> 0x00\nsleep 500\nReadCommand COMMON_COMMAND_48 -> 0x00\nreturn\n' >"$dir/cases/a.case"
+cp "$dir/wrong.case" "$dir/cases/deeper/b.case"
+expect 1 "1 passed, 1 failed" "" -- check "$dir/cases"
+expect 2 "" "hartmethods: no case file under $dir/store" -- check "$dir/store"
 
 # RUNTIME_DIR from the environment, unless --runtime is given.
 if RUNTIME_DIR=/nonexistent "$tool" methods FD0101 >/dev/null 2>&1; then
