@@ -41,8 +41,8 @@ HART_VARIABLE(VAR_UPPER_CALIBRATION_POINT);
 HART_VARIABLE(VAR_LOWER_CALIBRATION_POINT);
 HART_VARIABLE(VAR_SENSOR_TRIM_VALUE);  // request of both trims
 
-// The package's texts, each exactly as the device's users see it; the scaled
-// D/A trim's come with the Rosemount scaled trim.
+// The package's texts, each exactly as the device's users see it; those it
+// shares with other Rosemount packages come from texts.hpp.
 constexpr std::string_view kDone = "操作完成.";
 constexpr std::string_view kConfirm = "确认执行该操作?";
 constexpr std::string_view kSensorWarning = "警告：该操作将影响传感器的校准。";
@@ -106,21 +106,18 @@ constexpr shapes::WriteRow kWrites[] = {
 
 // ---- Copies of the library's procedures, with this package's texts ---------------
 
-// The steps show the scaled trim's ammeter notice, list titles and yes/no
-// list. They leave the output fixed; the D/A trims that call them perform the exit.
-constexpr const shapes::ScaledTrim& kScaledTrim = rosemount::kScaledTrim;
-
+// The steps leave the output fixed; the D/A trims that call them perform the exit.
 constexpr shapes::TrimStep kDA4mA{
-    {kScaledTrim.ammeter_notice, "现场设备的输出设置为4.0毫安。"},
+    {rosemount::kConnectAmmeter, "现场设备的输出设置为4.0毫安。"},
     shapes::kLoopCurrent,
     shapes::kLevel4mA,
-    {kInputReading, COMMON_COMMAND_45, kScaledTrim.cycle_4mA.question, kScaledTrim.cycle_4mA.yes_no}};
+    {kInputReading, COMMON_COMMAND_45, rosemount::kIs4mA, rosemount::kYesNo}};
 
 constexpr shapes::TrimStep kDA20mA{
     {"现场设备的输出设置为20.0毫安。"},
     shapes::kLoopCurrent,
     shapes::kLevel20mA,
-    {kInputReading, COMMON_COMMAND_46, kScaledTrim.cycle_20mA.question, kScaledTrim.cycle_20mA.yes_no}};
+    {kInputReading, COMMON_COMMAND_46, rosemount::kIs20mA, rosemount::kYesNo}};
 
 // ---- Confirmed procedures and sensor trims ----------------------------------------
 
@@ -157,6 +154,6 @@ HART_PACKAGE {
       {"methodDA4mA", [](hart::Host& h) { return hart::shapes::run_trim_step(h, kDA4mA); }},
       {"methodDA20mA", [](hart::Host& h) { return hart::shapes::run_trim_step(h, kDA20mA); }},
       {"MethodDATrim", [](hart::Host& h) { hart::shapes::run_da_trim(h, kDAtrimClosing); }},
-      {"MethodScaledDATrim", [](hart::Host& h) { hart::shapes::run_scaled_trim(h, kScaledTrim); }},
+      {"MethodScaledDATrim", [](hart::Host& h) { hart::shapes::run_scaled_trim(h, hart::rosemount::kScaledTrim); }},
   });
 }

@@ -3,9 +3,9 @@
 // trim as a lower sensor trim at 0 kPa, the factory restores, the display bit
 // mask with one writer per flag, and read and write methods of one command
 // each. The library's zero trim, loop test, D/A trims and writers stay beside.
+#include <iterator>
 #include <string_view>
 
-#include "dd/built-in/Rosemount/level_preset.hpp"
 #include "dd/shapes/confirmed_action.hpp"
 #include "dd/shapes/packing.hpp"
 #include "dd/shapes/rows.hpp"
@@ -141,9 +141,9 @@ constexpr shapes::Requests kPresets[] = {
     {{VAR_ALARM_HIGH, "22.5"}, {VAR_SATURATION_HIGH, "20.5"}, {VAR_SATURATION_LOW, "3.8"}, {VAR_ALARM_LOW, "3.6"}},
     {{VAR_ALARM_HIGH, "21.75"}, {VAR_SATURATION_HIGH, "20.8"}, {VAR_SATURATION_LOW, "3.9"}, {VAR_ALARM_LOW, "3.75"}},
 };
+constexpr Int kOther = std::ssize(kPresets);  // the list's last entry: the user types the levels
 
-// "OTHER": the user types the levels. The ranges are text for the user; the
-// typed values are not compared with them.
+// The ranges are text for the user; the typed values are not compared with them.
 constexpr shapes::ValueEntry kOtherLevels[] = {
     {"请输入报警上限(20.2~23.0 mA):", VAR_ALARM_HIGH},
     {"请输入报警下限(3.4~3.8 mA):", VAR_ALARM_LOW},
@@ -152,18 +152,25 @@ constexpr shapes::ValueEntry kOtherLevels[] = {
 };
 
 // Both blocks go out whatever the first gave, and the re-read shows what the
-// device kept (after a back-out from OTHER, the levels it had); the completion
-// message only follows two writes that did not fail.
-constexpr rosemount::LevelPreset kAlarmSatPreset{
-    .title = kLevelTitle,
-    .options = kLevelOptions,
-    .sets = kPresets,
-    .send = ALARM_INFO_W,
-    .typed = kOtherLevels,
-    .also_send = SATURATION_INFO_W,
-    .re_reads = {ALARM_SAT_INFO_R},
-    .completion = kDone,
-};
+// device kept; the completion message only follows two writes that did not fail.
+void ConfigAlarmSatLevel(Host& h) {
+  const Int choice = h.SELECT_FROM_LIST(kLevelTitle, kLevelOptions);
+  if (choice < 0 || choice > kOther) return;  // cancelled; a list of three gives no other index
+  if (choice == kOther) {
+    for (const shapes::ValueEntry& level : kOtherLevels)
+      if (h.GET_LOCAL_VAR_VALUE(level.prompt, level.variable) != UI_ACTION_OK) {
+        // The device's levels replace those typed so far; nothing is written.
+        h.ReadCommand(ALARM_SAT_INFO_R);
+        return;
+      }
+  } else {
+    shapes::assign_requests(h, kPresets[choice]);
+  }
+  const Int alarm = h.send_command(ALARM_INFO_W);
+  const Int saturation = h.send_command(SATURATION_INFO_W);
+  h.ReadCommand(ALARM_SAT_INFO_R);
+  if (alarm != FAILURE_RESULT && saturation != FAILURE_RESULT) h.DELAY(3, kDone);
+}
 
 // ---- Sensor trims and factory restores ----------------------------------------
 
@@ -218,8 +225,7 @@ HART_PACKAGE {
   hart::shapes::define_step_methods(package, kHook);
   hart::shapes::define_reads(package, kReads);
   hart::shapes::define_writes(package, kWrites);
-  package.define("ConfigAlarmSatLevel",
-                 [](hart::Host& h) { hart::rosemount::run_level_preset(h, kAlarmSatPreset); });
+  package.define("ConfigAlarmSatLevel", ConfigAlarmSatLevel);
   hart::shapes::define_confirmed_actions(package, kProcedures);
   hart::shapes::define_packed_readers(package, kDisplayReader);
   hart::shapes::define_field_writers(package, kDisplayWriters);
