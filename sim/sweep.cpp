@@ -205,9 +205,10 @@ std::vector<Value> sweep_arguments(std::span<const Parameter> parameters, Mode m
   return args;
 }
 
-RunReport run_once(const MethodTable& table, std::string_view method, Mode mode, std::vector<Read>& reads) {
+RunReport run_once(const std::shared_ptr<const MethodTable>& table, std::string_view method, Mode mode,
+                   std::vector<Read>& reads) {
   RunReport report;
-  const Method* entry = table.method(method);
+  const Method* entry = table->method(method);
   if (entry) report.args = sweep_arguments(entry->parameters(), mode);
   Script script;
   script.name = "(fault sweep)";
@@ -333,11 +334,11 @@ SweepResult Sweep::run(std::ostream& log) {
   std::vector<std::string> packages = options_.packages;
   if (packages.empty())
     for (const std::string& package : loader.packages()) packages.push_back("/" + package);
-  std::vector<MethodTable> tables(packages.size());
+  std::vector<std::shared_ptr<const MethodTable>> tables(packages.size());
   std::vector<bool> loaded(packages.size(), false);
   for (std::size_t p = 0; p < packages.size(); ++p) {
     try {
-      tables[p] = loader.load(packages[p]);
+      tables[p] = std::make_shared<const MethodTable>(loader.load(packages[p]));
       loaded[p] = true;
     } catch (const Error& e) {
       result.load_errors.push_back(packages[p] + ": " + e.what());
@@ -347,9 +348,9 @@ SweepResult Sweep::run(std::ostream& log) {
   items_.clear();
   for (std::size_t p = 0; p < packages.size(); ++p) {
     if (!loaded[p]) continue;
-    for (const std::string& method : tables[p].method_names()) {
+    for (const std::string& method : tables[p]->method_names()) {
       if (!options_.method.empty() && method != options_.method) continue;
-      const std::span<const Parameter> parameters = tables[p].method(method)->parameters();
+      const std::span<const Parameter> parameters = tables[p]->method(method)->parameters();
       const bool numbers = std::any_of(parameters.begin(), parameters.end(),
                                        [](Parameter k) { return k != Parameter::identifier; });
       Item item;

@@ -94,7 +94,8 @@ struct RunReport {
 
 // One run of `method` of `table` under `mode`. A plain run fills `reads`, the
 // replies modes use them.
-RunReport run_once(const MethodTable& table, std::string_view method, Mode mode, std::vector<Read>& reads);
+RunReport run_once(const std::shared_ptr<const MethodTable>& table, std::string_view method, Mode mode,
+                   std::vector<Read>& reads);
 
 // The arguments a method gets in a mode, derived from its parameters.
 std::vector<Value> sweep_arguments(std::span<const Parameter> parameters, Mode mode);

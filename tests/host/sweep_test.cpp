@@ -118,13 +118,14 @@ TEST(Sweep, RepliesFillTheVariablesThePlainRunReadWithExtremes) {
     if (x == std::numeric_limits<Int>::max() && r == 1e308) throw Error("saw the largest values");
     if (x == std::numeric_limits<Int>::min() && r == -1e308) throw Error("saw the smallest values");
   });
+  const auto shared = std::make_shared<const MethodTable>(std::move(table));
   std::vector<sim::Read> reads;
-  EXPECT_EQ(sim::run_once(table, "ReadX", sim::Mode::plain, reads).outcome, sim::Outcome::returned);
+  EXPECT_EQ(sim::run_once(shared, "ReadX", sim::Mode::plain, reads).outcome, sim::Outcome::returned);
   ASSERT_EQ(reads.size(), 2u);
   EXPECT_EQ(reads[0].variable, "VAR_X");
   EXPECT_EQ(reads[1].kind, 1u);
-  EXPECT_EQ(sim::run_once(table, "ReadX", sim::Mode::replies_max, reads).message, "saw the largest values");
-  EXPECT_EQ(sim::run_once(table, "ReadX", sim::Mode::replies_min, reads).message, "saw the smallest values");
+  EXPECT_EQ(sim::run_once(shared, "ReadX", sim::Mode::replies_max, reads).message, "saw the largest values");
+  EXPECT_EQ(sim::run_once(shared, "ReadX", sim::Mode::replies_min, reads).message, "saw the smallest values");
 }
 
 TEST(Sweep, ArgumentsFollowTheParameters) {
