@@ -60,11 +60,20 @@ std::optional<Int> run_confirmed_action(Host& h, const ConfirmedAction& action) 
   return result;
 }
 
+namespace {
+
+// The names an action calls when it runs under `method`.
+void refer_to_action(Package& package, std::string_view method, const ConfirmedAction& action) {
+  if (!action.send_method.empty()) package.refers(method, action.send_method);
+  refer_to_steps(package, method, action.re_reads);
+}
+
+}  // namespace
+
 void define_confirmed_actions(Package& package, std::span<const ConfirmedAction> actions) {
   for (const ConfirmedAction& row : actions) {
     package.define(row.method, [&row](Host& h) { run_confirmed_action(h, row); });
-    if (!row.send_method.empty()) package.refers(row.method, row.send_method);
-    refer_to_steps(package, row.method, row.re_reads);
+    refer_to_action(package, row.method, row);
   }
 }
 
@@ -77,7 +86,7 @@ std::optional<Int> run_action_choice(Host& h, const ActionChoice& choice) {
 void define_action_choices(Package& package, std::span<const ActionChoice> choices) {
   for (const ActionChoice& choice : choices) {
     package.define(choice.method, [&choice](Host& h) { run_action_choice(h, choice); });
-    for (const ConfirmedAction& action : choice.actions) refer_to_steps(package, choice.method, action.re_reads);
+    for (const ConfirmedAction& action : choice.actions) refer_to_action(package, choice.method, action);
   }
 }
 
