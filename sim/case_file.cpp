@@ -23,65 +23,187 @@ std::string replace_all(std::string text, std::string_view from, std::string_vie
   return text;
 }
 
+// The first field of a line when it is a bare word; "" for a quoted field, a
+// blank line or a broken quote (which the run script reports).
+std::string keyword_of(std::string_view line, std::vector<Field>& fields) {
+  try {
+    fields = split_fields(line);
+  } catch (const std::invalid_argument&) {
+    fields.clear();
+  }
+  return fields.empty() || fields[0].quoted ? "" : fields[0].text;
+}
+
+// The path of a `package` line: the rest of the line, since folder names hold
+// blanks (or one quoted field).
+std::string package_of(std::string_view line, const std::vector<Field>& fields) {
+  line = without_cr(line);
+  std::string_view path = line.substr(line.find("package") + std::string_view("package").size());
+  while (path.starts_with(' ') || path.starts_with('\t')) path.remove_prefix(1);
+  while (path.ends_with(' ') || path.ends_with('\t')) path.remove_suffix(1);
+  return fields.size() == 2 && fields[1].quoted ? fields[1].text : std::string(path);
+}
+
+// METHOD [ARG ...] of a `method` or `case` line into the case; false when no
+// method is named.
+bool read_method(const std::vector<Field>& fields, Case& test, const std::string& where) {
+  if (fields.size() < 2) return false;
+  test.method = fields[1].text;
+  for (std::size_t a = 2; a < fields.size(); ++a) {
+    try {
+      test.args.add(fields[a]);
+    } catch (const std::invalid_argument& e) {
+      throw ScriptError(where + "method argument " + e.what());
+    }
+  }
+  return true;
+}
+
+bool is_separator(std::string_view line) { return without_cr(line) == "---"; }
+
+bool is_blank_or_comment(std::string_view line) {
+  const std::size_t first = line.find_first_not_of(" \t\r");
+  return first == std::string_view::npos || line[first] == '#';
+}
+
+class CaseText {
+ public:
+  CaseText(std::string_view text, std::string name) : lines_(split(text, '\n')), name_(std::move(name)) {}
+
+  std::vector<Case> parse() const {
+    for (std::size_t i = 0; i < lines_.size(); ++i)
+      if (keyword(i) == "case") return parse_table(i);
+    return {parse_single()};
+  }
+
+ private:
+  std::string where(std::size_t index) const { return name_ + ":" + hart::text(static_cast<Int>(index + 1)) + ": "; }
+  std::string keyword(std::size_t index) const {
+    std::vector<Field> fields;
+    return keyword_of(lines_[index], fields);
+  }
+
+  // A header line shared by every case of the file; false when the line is no
+  // header line.
+  bool read_header(std::size_t index, Case& test, bool& has_package) const {
+    std::vector<Field> fields;
+    const std::string word = keyword_of(lines_[index], fields);
+    if (word == "package") {
+      if (fields.size() < 2 || has_package) throw ScriptError(where(index) + "usage: package PATH (once)");
+      test.package = package_of(lines_[index], fields);
+      has_package = true;
+      return true;
+    }
+    if (word == "runtime") {
+      if (fields.size() != 2 || fields[1].text != "tests") throw ScriptError(where(index) + "usage: runtime tests");
+      test.test_runtime = true;
+      return true;
+    }
+    return false;
+  }
+
+  // The run script of lines first..last (exclusive); every other line of the
+  // file stands as a blank line, so the script's line numbers stay the file's.
+  Script script(std::size_t first, std::size_t last) const {
+    std::string text;
+    for (std::size_t i = 0; i < last; ++i) {
+      if (i >= first) text += lines_[i];
+      text += '\n';
+    }
+    return parse_script(text, name_);
+  }
+
+  // The expected transcript after the separator up to `last` (exclusive),
+  // trailing blank lines left out (and, in a table, trailing comments: they
+  // belong to the next case).
+  void read_expected(std::size_t separator, std::size_t last, bool in_table, Case& test) const {
+    for (std::size_t i = separator + 1; i < last; ++i) test.expected.emplace_back(without_cr(lines_[i]));
+    while (!test.expected.empty() &&
+           (test.expected.back().empty() || (in_table && is_blank_or_comment(test.expected.back()))))
+      test.expected.pop_back();
+    test.expected_first_line = static_cast<int>(separator) + 2;
+  }
+
+  Case parse_single() const {
+    const auto separator = std::find_if(lines_.begin(), lines_.end(), is_separator);
+    if (separator == lines_.end()) throw ScriptError(name_ + ": no line --- before the expected transcript");
+    const auto script_lines = static_cast<std::size_t>(separator - lines_.begin());
+
+    // Header lines become blank lines of the run script.
+    Case test;
+    bool has_package = false, has_method = false;
+    std::string text;
+    for (std::size_t i = 0; i < script_lines; ++i) {
+      std::vector<Field> fields;
+      if (read_header(i, test, has_package)) {
+        // no line of the run script
+      } else if (keyword_of(lines_[i], fields) == "method") {
+        if (has_method || !read_method(fields, test, where(i)))
+          throw ScriptError(where(i) + "usage: method NAME [ARG ...] (once)");
+        has_method = true;
+      } else {
+        text += lines_[i];
+      }
+      text += '\n';
+    }
+    if (!has_package) throw ScriptError(name_ + ": no package line");
+    if (!has_method) throw ScriptError(name_ + ": no method line");
+    test.script = parse_script(text, name_);
+    read_expected(script_lines, lines_.size(), false, test);
+    return test;
+  }
+
+  // A table: header lines, then one `case` line per case, each followed by
+  // its run script, `---` and its expected transcript.
+  std::vector<Case> parse_table(std::size_t first_case) const {
+    Case shared;
+    bool has_package = false;
+    for (std::size_t i = 0; i < first_case; ++i) {
+      if (read_header(i, shared, has_package) || is_blank_or_comment(lines_[i])) continue;
+      throw ScriptError(where(i) + (keyword(i) == "method" ? "a case table names each method on its case line"
+                                                            : "a case table holds run script lines only in its cases"));
+    }
+    if (!has_package) throw ScriptError(name_ + ": no package line");
+
+    std::vector<Case> cases;
+    for (std::size_t start = first_case; start < lines_.size();) {
+      std::size_t end = start + 1;
+      while (end < lines_.size() && keyword(end) != "case") ++end;
+      Case test = shared;
+      test.line = static_cast<int>(start) + 1;
+      std::vector<Field> fields;
+      keyword_of(lines_[start], fields);
+      if (!read_method(fields, test, where(start))) throw ScriptError(where(start) + "usage: case METHOD [ARG ...]");
+      std::size_t separator = start + 1;
+      while (separator < end && !is_separator(lines_[separator])) ++separator;
+      if (separator == end) throw ScriptError(where(start) + "no line --- before the case's expected transcript");
+      for (std::size_t i = start + 1; i < separator; ++i) {
+        const std::string word = keyword(i);
+        if (word == "package" || word == "runtime" || word == "method")
+          throw ScriptError(where(i) + word + " belongs to the table's header, before its first case");
+      }
+      test.script = script(start + 1, separator);
+      read_expected(separator, end, true, test);
+      cases.push_back(std::move(test));
+      start = end;
+    }
+    return cases;
+  }
+
+  std::vector<std::string_view> lines_;
+  std::string name_;
+};
+
 }  // namespace
 
 Case parse_case(std::string_view text, std::string name) {
-  Case test;
-  std::vector<std::string_view> lines = split(text, '\n');
-  auto where = [&](std::size_t index) { return name + ":" + hart::text(static_cast<Int>(index + 1)) + ": "; };
+  std::vector<Case> cases = CaseText(text, std::move(name)).parse();
+  if (cases.size() != 1) throw ScriptError("a case table where one case is expected");
+  return std::move(cases.front());
+}
 
-  auto separator = std::find_if(lines.begin(), lines.end(), [](std::string_view l) { return without_cr(l) == "---"; });
-  if (separator == lines.end()) throw ScriptError(name + ": no line --- before the expected transcript");
-  const auto script_lines = static_cast<std::size_t>(separator - lines.begin());
-
-  // Header lines become blank lines of the run script, so its line numbers
-  // stay those of the case file.
-  std::string script_text;
-  bool has_package = false, has_method = false;
-  for (std::size_t i = 0; i < script_lines; ++i) {
-    std::vector<Field> f;
-    try {
-      f = split_fields(lines[i]);
-    } catch (const std::invalid_argument&) {
-      // The run script reports it.
-    }
-    const std::string keyword = f.empty() || f[0].quoted ? "" : f[0].text;
-    if (keyword == "package") {
-      // The path is the rest of the line: folder names hold blanks.
-      std::string_view line = without_cr(lines[i]);
-      std::string_view path = line.substr(line.find("package") + std::string_view("package").size());
-      while (path.starts_with(' ') || path.starts_with('\t')) path.remove_prefix(1);
-      while (path.ends_with(' ') || path.ends_with('\t')) path.remove_suffix(1);
-      if (path.empty() || has_package) throw ScriptError(where(i) + "usage: package PATH (once)");
-      test.package = f.size() == 2 && f[1].quoted ? f[1].text : std::string(path);
-      has_package = true;
-    } else if (keyword == "method") {
-      if (f.size() < 2 || has_method) throw ScriptError(where(i) + "usage: method NAME [ARG ...] (once)");
-      test.method = f[1].text;
-      for (std::size_t a = 2; a < f.size(); ++a) {
-        try {
-          test.args.add(f[a]);
-        } catch (const std::invalid_argument& e) {
-          throw ScriptError(where(i) + "method argument " + e.what());
-        }
-      }
-      has_method = true;
-    } else if (keyword == "runtime") {
-      if (f.size() != 2 || f[1].text != "tests") throw ScriptError(where(i) + "usage: runtime tests");
-      test.test_runtime = true;
-    } else {
-      script_text += lines[i];
-    }
-    script_text += '\n';
-  }
-  if (!has_package) throw ScriptError(name + ": no package line");
-  if (!has_method) throw ScriptError(name + ": no method line");
-  test.script = parse_script(script_text, name);
-
-  for (auto it = separator + 1; it != lines.end(); ++it) test.expected.emplace_back(without_cr(*it));
-  while (!test.expected.empty() && test.expected.back().empty()) test.expected.pop_back();
-  test.expected_first_line = static_cast<int>(script_lines) + 2;
-  return test;
+std::vector<Case> parse_cases(std::string_view text, std::string name) {
+  return CaseText(text, std::move(name)).parse();
 }
 
 std::vector<std::string> run_case(const Case& test, const Loader& loader) {
@@ -133,11 +255,18 @@ CaseOutcome check_case_file(const std::filesystem::path& file, const Loader& run
   content << in.rdbuf();
   try {
     // Messages name the file alone, so a case reads the same from any folder.
-    Case test = parse_case(content.str(), file.filename().string());
-    std::vector<std::string> actual = run_case(test, test.test_runtime ? test_runtime : runtime);
-    std::string diff = diff_lines(test.expected, test.expected_first_line, actual);
-    if (diff.empty()) return {true, {}};
-    return {false, "FAIL " + file.string() + "\n" + diff};
+    const std::vector<Case> cases = parse_cases(content.str(), file.filename().string());
+    std::string report;
+    for (const Case& test : cases) {
+      std::vector<std::string> actual = run_case(test, test.test_runtime ? test_runtime : runtime);
+      std::string diff = diff_lines(test.expected, test.expected_first_line, actual);
+      if (diff.empty()) continue;
+      report.append("FAIL ").append(file.string());
+      if (test.line > 0)
+        report.append(":").append(hart::text(static_cast<Int>(test.line))).append(" case ").append(test.method);
+      report.append("\n").append(diff);
+    }
+    return {report.empty(), report};
   } catch (const ScriptError& e) {
     return {false, "FAIL " + file.string() + "\n  " + e.what() + "\n"};
   }

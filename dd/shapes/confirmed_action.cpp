@@ -11,7 +11,12 @@ bool confirm_all(Host& h, const Dialogs& dialogs) {
 }
 
 void assign_requests(Host& h, const Requests& requests) {
-  for (const Request& request : requests) h._fassign(request.variable, request.decimal);
+  for (const Request& request : requests) {
+    if (request.assign == Assign::integer)
+      h._iassign(request.variable, request.decimal);
+    else
+      h._fassign(request.variable, request.decimal);
+  }
 }
 
 void copy_variable(Host& h, const VariableCopy& copy) {
@@ -45,18 +50,30 @@ std::optional<Int> run_confirmed_action(Host& h, const ConfirmedAction& action) 
   } else {
     if (!confirmed(h, action) || !entered(h, action)) return std::nullopt;
   }
+  if (action.check != nullptr && !action.check(h)) return std::nullopt;
   assign_requests(h, action.requests);
   const Int result = send_through(h, action.send_method, action.command);
   if (action.place == ReReadPlace::before_message) run_re_reads(h, result, action.re_reads, action.when);
   if (result != FAILURE_RESULT && !action.completion.empty()) h.DELAY(3, action.completion);
+  if (result == FAILURE_RESULT && !action.failure.empty()) h.DELAY(3, action.failure);
   if (action.place == ReReadPlace::after_message) run_re_reads(h, result, action.re_reads, action.when);
   return result;
 }
 
+namespace {
+
+// The names an action calls when it runs under `method`.
+void refer_to_action(Package& package, std::string_view method, const ConfirmedAction& action) {
+  if (!action.send_method.empty()) package.refers(method, action.send_method);
+  refer_to_steps(package, method, action.re_reads);
+}
+
+}  // namespace
+
 void define_confirmed_actions(Package& package, std::span<const ConfirmedAction> actions) {
   for (const ConfirmedAction& row : actions) {
     package.define(row.method, [&row](Host& h) { run_confirmed_action(h, row); });
-    refer_to_steps(package, row.method, row.re_reads);
+    refer_to_action(package, row.method, row);
   }
 }
 
@@ -69,7 +86,7 @@ std::optional<Int> run_action_choice(Host& h, const ActionChoice& choice) {
 void define_action_choices(Package& package, std::span<const ActionChoice> choices) {
   for (const ActionChoice& choice : choices) {
     package.define(choice.method, [&choice](Host& h) { run_action_choice(h, choice); });
-    for (const ConfirmedAction& action : choice.actions) refer_to_steps(package, choice.method, action.re_reads);
+    for (const ConfirmedAction& action : choice.actions) refer_to_action(package, choice.method, action);
   }
 }
 

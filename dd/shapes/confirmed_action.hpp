@@ -32,11 +32,18 @@ namespace hart::shapes {
 // Texts shown with ACKNOWLEDGE one after another; each must be confirmed.
 using Dialogs = FixedList<std::string_view, 4>;
 
-// A request variable and the decimal text it takes (with _fassign) just
-// before the send, so that the request carries that code or value.
+// How a request variable takes its decimal text.
+enum class Assign {
+  real,     // _fassign (the rule)
+  integer,  // _iassign, where the device description asks for it
+};
+
+// A request variable and the decimal text it takes just before the send, so
+// that the request carries that code or value.
 struct Request {
   Variable variable;
   std::string_view decimal;
+  Assign assign = Assign::real;
 };
 using Requests = FixedList<Request, 4>;
 
@@ -81,7 +88,11 @@ void copy_variable(Host& h, const VariableCopy& copy);
 
 // One confirmed action. `when` judges the re-reads by the send's result as a
 // writer's do; the completion message is shown for 3 seconds unless the send
-// gave the failure result (an empty completion: no message on any path).
+// gave the failure result (an empty completion: no message on any path), the
+// `failure` text for 3 seconds on the failure result (empty: none).
+// `check` runs after the dialogs and the value entry: false ends the action
+// with nothing assigned or sent (the check shows its own notice), so a typed
+// value can be refused.
 // `first` is copied before any dialog (a trim takes the PV unit as its unit);
 // `prefill` just before the value entry's prompt, so that the prompt starts
 // from that value (a trim starts from the device's last calibration point).
@@ -92,7 +103,7 @@ struct ConfirmedAction {
   Dialogs confirmations{};  // may be empty: the send follows the call at once
   Requests requests{};
   Command command;          // sent once with send_command
-  std::string_view completion;
+  std::string_view completion{};  // empty: no message
   ReReadList re_reads{};
   ReReads when = ReReads::never;
   ReReadPlace place = ReReadPlace::after_message;
@@ -102,13 +113,16 @@ struct ConfirmedAction {
   VariableCopy first{};
   VariableCopy prefill{};
   std::string_view send_method{};
+  std::string_view failure{};
+  bool (*check)(Host&) = nullptr;
 };
 
 // Runs the action: the first copy, the value entry (with its prefill) and the
 // confirmations (ACKNOWLEDGE texts, then the list) in the row's order,
-// requests, send, re-reads and message as the row says. Returns the send's
-// result, or nothing when the user backed out (then no request was assigned
-// and nothing was sent; the copies made so far stay).
+// the check, requests, send, re-reads and message as the row says. Returns the
+// send's result, or nothing when the user backed out or the check refused
+// (then no request was assigned and nothing was sent; the copies made so far
+// stay).
 std::optional<Int> run_confirmed_action(Host& h, const ConfirmedAction& action);
 
 // Defines every row as a procedure that returns nothing.

@@ -70,11 +70,11 @@ void split_fields(Host& h, Variable packed, std::span<const Field> fields);
 // Returns the value stored.
 Int pack_field(Host& h, Variable packed, const Field& field);
 
-// The field writer: pack_field, then send_command(write), then, unless the
+// The field writer: pack_field, then send_command(command), then, unless the
 // result is FAILURE_RESULT, update_var_state(field, STATE_EDITED, 0). On the
 // failure result the packed variable keeps the new value and the field stays
 // edited; nothing is shown. Returns the send's result.
-Int write_field(Host& h, Variable packed, const Field& field, Command write);
+Int write_field(Host& h, Variable packed, const Field& field, Command command);
 
 // Packing of several fields of one packed variable in one go.
 enum class Packing {
@@ -114,11 +114,14 @@ void define_packed_readers(Package& package, std::span<const PackedReader> reade
 
 // One writer per field: each field of `variable` that names a writer gets a
 // method that runs write_field with `write` (read-modify-write of that field
-// alone) and hands back the send's result or nothing, as `back` says.
+// alone), then, unless the send gave the failure result, the re-reads (the
+// packed variable read and split again), and hands back the send's result or
+// nothing, as `back` says.
 struct FieldWriters {
   PackedVariable variable;
   Command write;
   Hands back = Hands::nothing;
+  ReReadList re_reads{};
 };
 void define_field_writers(Package& package, std::span<const FieldWriters> writers);
 

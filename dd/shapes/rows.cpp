@@ -42,7 +42,8 @@ void define_write(Package& package, const WriteRow& row) {
     package.define(row.method, [row](Host& h) { return run_write(h, row); });
   else
     package.define(row.method, [row](Host& h) { run_write(h, row); });
-  if (!row.guard.empty()) package.refers(row.method, row.guard);
+  for (const std::string_view name : {row.guard, row.writer, row.send_method})
+    if (!name.empty()) package.refers(row.method, name);
   if (!row.selectors.empty()) package.refers(row.method, kSetVarFlag);
   refer_to_steps(package, row.method, row.re_reads);
 }

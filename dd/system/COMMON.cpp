@@ -6,6 +6,7 @@
 #include "dd/shapes/loop_current.hpp"
 #include "dd/shapes/rows.hpp"
 #include "dd/shapes/steps.hpp"
+#include "dd/shapes/writers.hpp"
 #include "host/ids.hpp"
 #include "host/method.hpp"
 #include "host/text.hpp"
@@ -49,13 +50,12 @@ void SelfTest(Host& h) {
 
 // ---- Writers of universal and common-practice settings --------------------
 
-// After a new PV unit the device reports the value, the sensor limits and the
-// range in that unit; after a range write the store shows what the device
+// The PV unit writer's re-reads are in dd/shapes/writers.hpp, for the
+// packages that extend it; after a range write the store shows what the device
 // kept, even when it refused the write.
 constexpr shapes::WriteRow kWriters[] = {
     {"WriteRespPreamNum", COMMON_COMMAND_59},
-    {"WritePvUnit", COMMON_COMMAND_44,
-     {UNIVERSAL_COMMAND_1, UNIVERSAL_COMMAND_14, UNIVERSAL_COMMAND_15}, shapes::ReReads::after_success},
+    shapes::kWritePvUnit,
     {"WritePollAddr", UNIVERSAL_COMMAND_6},
     {"WriteMessage", UNIVERSAL_COMMAND_17},
     {"WriteTagDescDate", UNIVERSAL_COMMAND_18},
@@ -183,13 +183,8 @@ constexpr shapes::ScaledTrim kScaledDAtrim{
 
 // Every accepted level is fixed at once, as often as the user likes; the
 // output returns to normal whichever way the loop ends.
-void LoopTest(Host& h) {
-  if (h.ACKNOWLEDGE(kConnectAmmeter) != UI_ACTION_OK) return;
-  while (h.GET_LOCAL_VAR_VALUE(kInputMilliamps, VAR_AO_LOOP) == UI_ACTION_OK)
-    if (h.send_command(COMMON_COMMAND_40) == FAILURE_RESULT) break;
-  shapes::exit_fixed_current(h);
-  h.DELAY(3, kLoopTestClosing);
-}
+constexpr shapes::LevelLoop kLoopTest{kConnectAmmeter, kInputMilliamps, VAR_AO_LOOP, COMMON_COMMAND_40,
+                                      shapes::exit_fixed_current, kLoopTestClosing};
 
 }  // namespace
 
@@ -210,7 +205,7 @@ HART_PACKAGE {
   });
   hart::shapes::define_confirmed_actions(package, kConfirmedActions);
   package.define({
-      {"LoopTest", LoopTest},
+      {"LoopTest", [](hart::Host& h) { hart::shapes::run_level_loop(h, kLoopTest); }},
       {"Adjust4mA", [](hart::Host& h) { hart::shapes::run_adjustment(h, kAdjust4mA); }},
       {"Adjust20mA", [](hart::Host& h) { hart::shapes::run_adjustment(h, kAdjust20mA); }},
       {"methodDA4mA", [](hart::Host& h) { return hart::shapes::run_trim_step(h, kDA4mA); }},

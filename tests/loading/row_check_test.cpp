@@ -32,7 +32,9 @@ TEST(RowCheck, NamesPackageRowAndName) {
       package + ": row ReadSpan refers to ReadMissing, which the table does not define",
       package + ": row WriteLevel refers to IsLocked, which the table does not define",
       package + ": row WriteLevel refers to ReadGone, which the table does not define",
+      package + ": row WriteSpan refers to sendCmd, which the table does not define",
       package + ": row WriteSpan refers to SetVarFlag, which the table does not define",
+      package + ": row WriteBlock refers to WriteBlockFields, which the table does not define",
       package + ": row ReadDetailedInfo refers to ReadNowhere, which the table does not define",
   };
   EXPECT_EQ(loader.check_rows(package), expected);

@@ -7,17 +7,12 @@
 #include <string_view>
 #include <vector>
 
-#include "host/table.hpp"
-#include "sim/case_file.hpp"
+#include "tests/package_tables/method_run.hpp"
 
 namespace {
 
 std::vector<std::string> run(std::string_view method, const std::vector<std::string>& script) {
-  static const hart::Loader loader{HART_RUNTIME_DIR};
-  std::string text = "package dd/built-in/Rosemount/3144 Temp/261905\nmethod " + std::string(method) + "\n";
-  for (const std::string& line : script) text += line + "\n";
-  text += "---\n";
-  return hart::sim::run_case(hart::sim::parse_case(text, std::string(method)), loader);
+  return hart::testing::run_lines("dd/built-in/Rosemount/3144 Temp/261905", method, script);
 }
 
 struct CheckCase {

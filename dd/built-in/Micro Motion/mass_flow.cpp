@@ -350,12 +350,14 @@ void WriteVarMap(Host& h) {
 // Writers that read their block first, so the write carries the block's other
 // values as the device holds them; the host leaves the value the user has just
 // edited in place across the read. Neither result is tested: the write goes
-// out even after a failed read. The display settings are written only.
-constexpr WriteRow kFurtherPlainWriters[] = {
+// out even after a failed read.
+constexpr WriteRow kReadBeforeWrites[] = {
     {.method = "WriteFreqDOSetup", .command = PRIVATE_COMMAND_211, .read_first = PRIVATE_COMMAND_210},
     {.method = "WriteFD", .command = PRIVATE_COMMAND_189, .read_first = PRIVATE_COMMAND_188},
-    {"WriteDisplaySetup", PRIVATE_COMMAND_221},
 };
+
+// The display settings are written only; no method reads them back.
+constexpr WriteRow kDisplayWriter[] = {{"WriteDisplaySetup", PRIVATE_COMMAND_221}};
 
 // ---- Device information and refresh -------------------------------------------
 
@@ -548,7 +550,8 @@ void define_base_methods(Package& package) {
   shapes::define_writes(package, kUnitWriters);
   shapes::define_writes(package, kFurtherWriters);
   package.define("WriteVarMap", WriteVarMap);
-  shapes::define_writes(package, kFurtherPlainWriters);
+  shapes::define_writes(package, kReadBeforeWrites);
+  shapes::define_writes(package, kDisplayWriter);
 
   shapes::define_confirmed_actions(package, kAutoZero);
   shapes::define_confirmed_actions(package, kDensityCalibrations);

@@ -7,33 +7,31 @@
 set -eu
 tool=$1
 sets=$(dirname "$0")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-"$tool" methods dd/built-in/Common/Special/FD0101 >"$work/library"
-status=0
-fail() {
-  echo "$1"
-  status=1
-}
-# check PACKAGE SET COUNT
-check() {
-  count=$(wc -l <"$sets/$2.txt")
-  [ "$count" -eq "$3" ] || fail "$2.txt names $count methods, not $3"
-  LC_ALL=C sort -u "$sets/$2.txt" "$work/library" >"$work/expected"
-  "$tool" methods "$1" >"$work/actual"
-  diff -u "$work/expected" "$work/actual" || fail "method set of $1 differs (- expected, + actual)"
-}
-# same_as ALIAS TARGET
-same_as() {
-  "$tool" methods "$1" >"$work/alias"
-  "$tool" methods "$2" >"$work/target"
-  diff -u "$work/target" "$work/alias" || fail "alias $1 differs from $2 (- target, + alias)"
-}
+. "$sets/../lib.sh"
 eh="dd/built-in/Endress + Hauser"
 check "$eh/PROMAG10/114504" PROMAG10 84
 same_as "$eh/PROMAG10/114501" "$eh/PROMAG10/114504"
 check "$eh/PROMASS40/115308" PROMASS40 96
 same_as "$eh/PROMASS40/115301" "$eh/PROMASS40/115308"
 same_as "$eh/PROMASS40/115309" "$eh/PROMASS40/115308"
+check "$eh/FMR25x/111E05" FMR25x 114
+same_as "$eh/FMR25x/111E01" "$eh/FMR25x/111E05"
+check "$eh/FMR2xx/110F04" FMR2xx 117
+same_as "$eh/FMR2xx/110F01" "$eh/FMR2xx/110F04"
+check "$eh/FMU4x/111104" FMU4x 124
+same_as "$eh/FMU4xx/111102" "$eh/FMU4x/111104"
+check "$eh/Deltabar M 5x/112101" "Deltabar M 5x" 150
+check "$eh/DeltabarS/111715" DeltabarS 177
+same_as "$eh/DeltabarS/111714" "$eh/DeltabarS/111715"
+check "$eh/TMT182/11C802" TMT182 38
+same_as "$eh/TMT182/11C801" "$eh/TMT182/11C802"
+same_as "$eh/TMT122^12/11C902" "$eh/TMT182/11C802"
+check "$eh/P_FLOW91/116203" P_FLOW91 121
+same_as "$eh/P_FLOW91/116201" "$eh/P_FLOW91/116203"
+check "$eh/T-MASS65/116502" T-MASS65 259
+same_as "$eh/T-MASS65/116501" "$eh/T-MASS65/116502"
+check "$eh/PROMAG50/114109" PROMAG50 69
+same_as "$eh/PROMAG50/114101" "$eh/PROMAG50/114109"
+check "$eh/PROMASS80/115009" PROMASS80 216
+same_as "$eh/PROMASS80/115001" "$eh/PROMASS80/115009"
 exit $status

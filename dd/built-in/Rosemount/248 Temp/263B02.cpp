@@ -6,7 +6,7 @@
 #include <iterator>
 #include <string_view>
 
-#include "dd/built-in/Rosemount/scaled_trim_texts.hpp"
+#include "dd/built-in/Rosemount/texts.hpp"
 #include "dd/shapes/confirmed_action.hpp"
 #include "dd/shapes/loop_current.hpp"
 #include "dd/shapes/paced_send.hpp"
@@ -154,7 +154,6 @@ constexpr Variable kStatusValues[] = {
 
 constexpr std::string_view kDeviceAbnormal = "设备有异常，无法完成该操作。";
 constexpr std::string_view kActiveQuestion = "是否使用有源校准?";
-constexpr std::string_view kYesNo = "是;否";
 constexpr std::string_view kUnitTitle = "选择校准单位：";
 constexpr std::string_view kUnitOptions = "degC;degF;degR;Kelvin;ohm";
 // The HART unit codes of the unit list, by index.
@@ -174,7 +173,7 @@ Int CheckSensor1Status(Host& h) {
 // The answer's index (0 yes, 1 no) is the request value; the setting is
 // written at once and stays written when the user backs out later.
 Int SelectActive(Host& h) {
-  const Int index = h.SELECT_FROM_LIST(kActiveQuestion, kYesNo);
+  const Int index = h.SELECT_FROM_LIST(kActiveQuestion, rosemount::kYesNo);
   if (index == LIST_CANCELLED) return 1;
   h._iassign(VAR_ACTIVE_CALIBRATION, index);
   send_cmd(h, PRIVATE_COMMAND_181);

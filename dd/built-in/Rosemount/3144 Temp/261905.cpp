@@ -9,7 +9,6 @@
 #include <string>
 #include <string_view>
 
-#include "dd/built-in/Rosemount/level_preset.hpp"
 #include "dd/shapes/confirmed_action.hpp"
 #include "dd/shapes/rows.hpp"
 #include "dd/shapes/steps.hpp"
@@ -347,15 +346,25 @@ Int run_pre_write_check(Host& h, const PreWriteCheck& check) {
 
 // ---- Alarm and saturation presets -------------------------------------------------------
 
-constexpr shapes::Requests kLevelSets[] = {
-    // high alarm                     high saturation                       low saturation                       low alarm
-    {{VAR_HIGH_ALARM_LEVEL, "21.50"}, {VAR_HIGH_SATURATION_LEVEL, "20.50"}, {VAR_LOW_SATURATION_LEVEL, "3.80"}, {VAR_LOW_ALARM_LEVEL, "3.60"}},  // NAMUR
-    {{VAR_HIGH_ALARM_LEVEL, "21.75"}, {VAR_HIGH_SATURATION_LEVEL, "20.50"}, {VAR_LOW_SATURATION_LEVEL, "3.90"}, {VAR_LOW_ALARM_LEVEL, "3.75"}},  // ROSEMOUNT
+// Each preset assigns the four levels and sends them in one go; no question,
+// no message and no re-read, and the send's result is not looked at.
+constexpr shapes::ConfirmedAction kLevelPresets[] = {
+    // the levels in the order high alarm, high saturation, low saturation, low alarm
+    {.method = "ConfigAlarmSatLevel",  // NAMUR
+     .requests = {{VAR_HIGH_ALARM_LEVEL, "21.50"}, {VAR_HIGH_SATURATION_LEVEL, "20.50"},
+                  {VAR_LOW_SATURATION_LEVEL, "3.80"}, {VAR_LOW_ALARM_LEVEL, "3.60"}},
+     .command = PRIVATE_COMMAND_155,
+     .completion = {}},
+    {.method = "ConfigAlarmSatLevel",  // ROSEMOUNT
+     .requests = {{VAR_HIGH_ALARM_LEVEL, "21.75"}, {VAR_HIGH_SATURATION_LEVEL, "20.50"},
+                  {VAR_LOW_SATURATION_LEVEL, "3.90"}, {VAR_LOW_ALARM_LEVEL, "3.75"}},
+     .command = PRIVATE_COMMAND_155,
+     .completion = {}},
 };
 
-// The send's result is not looked at; no message and no re-read follow.
-constexpr rosemount::LevelPreset kAlarmSatPreset{"选择报警和饱和的设置：", "NAMUR;ROSEMOUNT", kLevelSets,
-                                                  PRIVATE_COMMAND_155};
+constexpr shapes::ActionChoice kAlarmSatChoice[] = {
+    {"ConfigAlarmSatLevel", "选择报警和饱和的设置：", "NAMUR;ROSEMOUNT", kLevelPresets},
+};
 
 }  // namespace
 
@@ -368,6 +377,5 @@ HART_PACKAGE {
   hart::shapes::define_confirmed_actions(package, kRestores);
   for (const PreWriteCheck& check : kPreWriteChecks)
     package.define(check.method, [&check](hart::Host& h) { return run_pre_write_check(h, check); });
-  package.define(
-      {{"ConfigAlarmSatLevel", [](hart::Host& h) { hart::rosemount::run_level_preset(h, kAlarmSatPreset); }}});
+  hart::shapes::define_action_choices(package, kAlarmSatChoice);
 }

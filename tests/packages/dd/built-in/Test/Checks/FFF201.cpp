@@ -1,6 +1,6 @@
-// Rows with faults the loud check names: a forward, a dispatch step, a guard
-// and a step method calling names the table lacks, selector codes without
-// SetVarFlag, and a method defined by two rows. The names the rows refer to
+// Rows with faults the loud check names: a forward, a dispatch step, a guard,
+// a paced-send method, a writer and a step method calling names the table
+// lacks, selector codes without SetVarFlag, and a method defined by two rows. The names the rows refer to
 // that the table does have (its own and the library's) are no fault.
 #include "dd/shapes/rows.hpp"
 #include "dd/shapes/steps.hpp"
@@ -31,7 +31,8 @@ constexpr shapes::WriteRow kWrites[] = {
      .re_reads = {ReadMethod{"ReadLevel"}, kByMode},
      .when = shapes::ReReads::always,
      .guard = "IsLocked"},
-    {.method = "WriteSpan", .command = PRIVATE_COMMAND_129, .selectors = {0x036401}},
+    {.method = "WriteSpan", .command = PRIVATE_COMMAND_129, .selectors = {0x036401}, .send_method = "sendCmd"},
+    {.method = "WriteBlock", .command = PRIVATE_COMMAND_129, .writer = "WriteBlockFields"},
 };
 constexpr shapes::StepMethod kSteps[] = {
     {"ReadDetailedInfo", {ReadMethod{"ReadSpan"}, ReadMethod{"ReadNowhere"}, ReadMethod{"RefreshPV"}}},

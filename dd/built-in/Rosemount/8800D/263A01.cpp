@@ -1,0 +1,5 @@
+// 8800D, device revision 1: served by the revision 2 package, which loads the
+// common library itself.
+#include "host/method.hpp"
+
+HART_PACKAGE { package.load("/dd/built-in/Rosemount/8800D/263A02"); }
