@@ -34,8 +34,10 @@ void FixCurrent(Host& h, Real level) {
 
 void define_current_presets(Package& package, std::span<const CurrentPreset> presets) {
   package.define("FixCurrent", FixCurrent);
-  for (const CurrentPreset& preset : presets)
+  for (const CurrentPreset& preset : presets) {
     package.define(preset.method, [&preset](Host& h) { h.call("FixCurrent", {Value{preset.level}}); });
+    package.refers(preset.method, "FixCurrent");
+  }
   package.define("FixCurrentOther", FixCurrentOther);
   package.define("FixCurrentExit", FixCurrentExit);
 }

@@ -74,4 +74,12 @@ void run_scaled_trim(Host& h, const ScaledTrim& trim) {
   trim.leave(h);
 }
 
+void run_level_loop(Host& h, const LevelLoop& loop) {
+  if (!loop.notice.empty() && h.ACKNOWLEDGE(loop.notice) != UI_ACTION_OK) return;
+  while (h.GET_LOCAL_VAR_VALUE(loop.prompt, loop.level) == UI_ACTION_OK)
+    if (h.send_command(loop.fix) == FAILURE_RESULT) break;
+  loop.leave(h);
+  h.DELAY(3, loop.closing);
+}
+
 }  // namespace hart::shapes

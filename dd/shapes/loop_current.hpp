@@ -5,8 +5,9 @@
 // storage when a defined method refers to them.
 //
 // Contract on the fixed mode: whatever fixes the output leaves it fixed. The
-// procedures run_adjustment, run_da_trim and run_scaled_trim end every path
-// that sent a level with their exit; run_trim_step never exits, its caller does.
+// procedures run_adjustment, run_da_trim, run_scaled_trim and run_level_loop
+// end every path that sent a level with their exit; run_trim_step never
+// exits, its caller does.
 #include <string_view>
 
 #include "dd/shapes/confirmed_action.hpp"
@@ -120,5 +121,20 @@ struct ScaledTrim {
   std::string_view send_method{};
 };
 void run_scaled_trim(Host& h, const ScaledTrim& trim);
+
+// A loop test: the notice (empty: none), then, as often as the user likes, the
+// prompt for a level (GET_LOCAL_VAR_VALUE into `level`) and its send, each
+// accepted level fixed at once. Backing out of the prompt or the failure
+// result ends the loop; then `leave` and the closing message for 3 seconds, on
+// every path that passed the notice.
+struct LevelLoop {
+  std::string_view notice;
+  std::string_view prompt;
+  Variable level;
+  Command fix;
+  void (*leave)(Host&);
+  std::string_view closing;
+};
+void run_level_loop(Host& h, const LevelLoop& loop);
 
 }  // namespace hart::shapes

@@ -80,11 +80,16 @@ void define_field_writers(Package& package, std::span<const FieldWriters> writer
   for (const FieldWriters& row : writers)
     for (const Field& field : row.variable.fields) {
       if (field.writer.empty()) continue;
+      const auto write = [&row, &field](Host& h) {
+        const Int result = write_field(h, row.variable.packed, field, row.write);
+        run_re_reads(h, result, row.re_reads, ReReads::after_success);
+        return result;
+      };
       if (row.back == Hands::send_result)
-        package.define(field.writer,
-                       [&row, &field](Host& h) { return write_field(h, row.variable.packed, field, row.write); });
+        package.define(field.writer, write);
       else
-        package.define(field.writer, [&row, &field](Host& h) { write_field(h, row.variable.packed, field, row.write); });
+        package.define(field.writer, [write](Host& h) { write(h); });
+      refer_to_steps(package, field.writer, row.re_reads);
     }
 }
 

@@ -114,11 +114,14 @@ void define_packed_readers(Package& package, std::span<const PackedReader> reade
 
 // One writer per field: each field of `variable` that names a writer gets a
 // method that runs write_field with `write` (read-modify-write of that field
-// alone) and hands back the send's result or nothing, as `back` says.
+// alone), then, unless the send gave the failure result, the re-reads (the
+// packed variable read and split again), and hands back the send's result or
+// nothing, as `back` says.
 struct FieldWriters {
   PackedVariable variable;
   Command write;
   Hands back = Hands::nothing;
+  ReReadList re_reads{};
 };
 void define_field_writers(Package& package, std::span<const FieldWriters> writers);
 

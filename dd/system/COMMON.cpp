@@ -183,13 +183,8 @@ constexpr shapes::ScaledTrim kScaledDAtrim{
 
 // Every accepted level is fixed at once, as often as the user likes; the
 // output returns to normal whichever way the loop ends.
-void LoopTest(Host& h) {
-  if (h.ACKNOWLEDGE(kConnectAmmeter) != UI_ACTION_OK) return;
-  while (h.GET_LOCAL_VAR_VALUE(kInputMilliamps, VAR_AO_LOOP) == UI_ACTION_OK)
-    if (h.send_command(COMMON_COMMAND_40) == FAILURE_RESULT) break;
-  shapes::exit_fixed_current(h);
-  h.DELAY(3, kLoopTestClosing);
-}
+constexpr shapes::LevelLoop kLoopTest{kConnectAmmeter, kInputMilliamps, VAR_AO_LOOP, COMMON_COMMAND_40,
+                                      shapes::exit_fixed_current, kLoopTestClosing};
 
 }  // namespace
 
@@ -210,7 +205,7 @@ HART_PACKAGE {
   });
   hart::shapes::define_confirmed_actions(package, kConfirmedActions);
   package.define({
-      {"LoopTest", LoopTest},
+      {"LoopTest", [](hart::Host& h) { hart::shapes::run_level_loop(h, kLoopTest); }},
       {"Adjust4mA", [](hart::Host& h) { hart::shapes::run_adjustment(h, kAdjust4mA); }},
       {"Adjust20mA", [](hart::Host& h) { hart::shapes::run_adjustment(h, kAdjust20mA); }},
       {"methodDA4mA", [](hart::Host& h) { return hart::shapes::run_trim_step(h, kDA4mA); }},

@@ -2,7 +2,7 @@
 // one-command method exchanges the identifier the rule forms from its item
 // name, unless it is one of the listed exceptions (irregular spellings,
 // numbered commands, empty bodies). Then the dependent re-reads after a good
-// and after a failed send, and the method sets.
+// and after a failed send.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -18,7 +18,7 @@
 namespace {
 
 using hart::testing::names_beyond_library;
-using hart::testing::run;
+using hart::testing::run_lines;
 
 constexpr std::string_view kDeltabarM = "dd/built-in/Endress + Hauser/Deltabar M 5x/112101";
 constexpr std::string_view kDeltabarS = "dd/built-in/Endress + Hauser/DeltabarS/111715";
@@ -213,7 +213,8 @@ const PackageRules& deltabar_s() {
           {"WriteSimulationLevel", "send_command CMD_WRITE_SIMULATION_LEVEL_NO -> 0x00"},
           {"ReadSimulationFlow", "ReadCommand CMD_READ_SIMULATION_FLOW_NO -> 0x00"},
           {"WriteSimulationFlow", "send_command CMD_WRITE_SIMULATION_FLOW_NO -> 0x00"},
-          // The bolts material's write is named by the rule, as its read is.
+          // Methods that send nothing. (The bolts material's write follows
+          // the rule, as its read does, so it stands in no list.)
           {"ReadFlowMassType", ""},
           {"WriteFlowMassType", ""},
           {"ReadDigitsSet", ""},
@@ -281,7 +282,7 @@ void expect_one_command_methods(const PackageRules& rules) {
     const auto exception = rules.exceptions.find(method);
     const std::string exchange = exception != rules.exceptions.end() ? std::string(exception->second) : rule_exchange(method);
     ASSERT_TRUE(exception != rules.exceptions.end() || !exchange.empty()) << "a method outside the rule and the lists";
-    const std::vector<std::string> transcript = run(rules.package, method);
+    const std::vector<std::string> transcript = run_lines(rules.package, method, {});
     if (exchange.empty()) {
       EXPECT_EQ(transcript, std::vector<std::string>{"return"});
     } else if (const std::optional<std::size_t> place = own_exchange_place(rules, method)) {
@@ -307,7 +308,7 @@ void expect_re_reads(const PackageRules& rules) {
       expected.push_back("send_command " + std::string(row.send) + " -> " + std::string(result));
       for (const std::string_view read : row.after) expected.push_back("ReadCommand " + std::string(read) + " -> 0x00");
       expected.emplace_back("return");
-      EXPECT_EQ(run(rules.package, row.method, {"result " + std::string(row.send) + " " + std::string(result)}),
+      EXPECT_EQ(run_lines(rules.package, row.method, {"result " + std::string(row.send) + " " + std::string(result)}),
                 expected);
     }
   }
@@ -315,14 +316,5 @@ void expect_re_reads(const PackageRules& rules) {
 
 TEST(DeltabarReReads, DeltabarMAfterGoodAndFailedSends) { expect_re_reads(deltabar_m()); }
 TEST(DeltabarReReads, DeltabarSAfterGoodAndFailedSends) { expect_re_reads(deltabar_s()); }
-
-// 150 package methods of Deltabar M, seven of them replacing library methods;
-// 177 of DeltabarS, six replacing. The alias serves the DeltabarS table.
-TEST(DeltabarMethodSets, CountsAndAlias) {
-  EXPECT_EQ(names_beyond_library(kDeltabarM).size(), 150u - 7u);
-  EXPECT_EQ(names_beyond_library(kDeltabarS).size(), 177u - 6u);
-  EXPECT_EQ(hart::testing::method_names("dd/built-in/Endress + Hauser/DeltabarS/111714"),
-            hart::testing::method_names(kDeltabarS));
-}
 
 }  // namespace

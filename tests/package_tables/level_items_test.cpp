@@ -1,7 +1,7 @@
 // The level packages' item command pairs: every row not listed as an
-// exception bears the identifiers the naming rule gives its item, and the
-// exceptions bear theirs; the FMR2xx pre-write checks over their codes; the
-// device tag, which no FMU4x page reader nor the hook reads.
+// exception bears the identifiers the naming rule gives its item (the
+// exceptions have case tables of their own); the FMR2xx pre-write checks over
+// their codes; the device tag, which no FMU4x page reader nor the hook reads.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -100,60 +100,6 @@ TEST(LevelItems, RowsOutsideTheExceptionsFollowTheNamingRule) {
       ++checked;
     }
     EXPECT_GT(checked, 70) << package.path;
-  }
-}
-
-TEST(LevelItems, ExceptionRowsBearTheirOwnIdentifiers) {
-  struct Row {
-    std::string_view package;
-    std::string_view method;
-    std::string_view first_line;
-  };
-  const Row rows[] = {
-      {kFmr25x, "ReadMediatype", "ReadCommand READ_MEDIA_TYPE -> 0x00"},
-      {kFmr25x, "WriteMediatype", "send_command WRITE_MEDIA_TYPE -> 0x00"},
-      {kFmr25x, "ReadOverSpillProtect", "ReadCommand READ_OVERSPILL_PROTECTION -> 0x00"},
-      {kFmr25x, "WriteStartMap", "send_command WRITE_START_MAPPING -> 0x00"},
-      {kFmr25x, "ReadPresentMapDist", "ReadCommand READ_PRES_MAP_DISTANCE -> 0x00"},
-      {kFmr25x, "ReadMeasuredDist", "ReadCommand READ_MEASURED_DISTANCE -> 0x00"},
-      {kFmr25x, "WriteReqPreams", "send_command WRITE_REQ_PREAMS_NUM -> 0x00"},
-      {kFmr25x, "ReadCurrOutputMode", "ReadCommand READ_CURRENT_OUTPUT_MODE -> 0x00"},
-      {kFmr25x, "WriteFixedCurrValue", "send_command WRITE_FIXED_CURRENT_VALUE -> 0x00"},
-      {kFmr25x, "ReadStepCharacter", "ReadCommand READ_SEP_CHARACTER -> 0x00"},
-      {kFmr25x, "WriteReset", "send_command WRITE_RESET_TO_FACTORY -> 0x00"},
-      {kFmr25x, "ReadApplicationParam", "ReadCommand READ_APPLICATION_PARAMETER -> 0x00"},
-      {kFmr25x, "WriteEHtag", "send_command WRITE_EH_TAG -> 0x00"},
-      {kFmr25x, "ReadDownLoadMode", "ReadCommand READ_DOWNLOAD_MODE -> 0x00"},
-      {kFmr2xx, "ReadRangeOfMap", "ReadCommand RANGE_OF_MAPPING_R -> 0x00"},
-      {kFmr2xx, "WriteStartMap", "send_command START_MAPPING_W -> 0x00"},
-      {kFmr2xx, "WriteOverSpillProtect", "send_command OVERSPILL_PROTECTION_W -> 0x00"},
-      {kFmr2xx, "ReadCustomerUnit", "ReadCommand UNIVERSAL_COMMAND_1 -> 0x00"},
-      {kFmr2xx, "WriteCurrOutputMode", "send_command CURRENT_OUTPUT_MODE_W -> 0x00"},
-      {kFmr2xx, "ReadFixedCurrValue", "ReadCommand FIXED_OUTPUT_VALUE_R -> 0x00"},
-      {kFmr2xx, "Write4mAValue", "send_command VALUE_4MA_W -> 0x00"},
-      {kFmr2xx, "Read20mAValue", "ReadCommand VALUE_20MA_R -> 0x00"},
-      {kFmr2xx, "WriteSimulationLevel", "send_command SIMULATION_LEVEL_VALUE_W -> 0x00"},
-      {kFmr2xx, "ReadSimulationVolume", "ReadCommand SIMULATION_VOLUME_VALUE_R -> 0x00"},
-      {kFmr2xx, "WriteSimulationCurrent", "send_command SIMULATION_CURRENT_VALUE_W -> 0x00"},
-      {kFmr2xx, "WriteDownLoadMode", "send_command DOWNLOAD_MODE_W -> 0x00"},
-      {kFmu4x, "ReadRespPreamNum", "ReadCommand RESP_PREAMS_NUM_R -> 0x00"},
-      {kFmu4x, "WriteRespPreamNum", "send_command RESP_PREAMS_NUM_W -> 0x00"},
-      {kFmu4x, "ReadCurrOutputMode", "ReadCommand CURRENT_OUTPUT_MODE_R -> 0x00"},
-      {kFmu4x, "ReadFixedCurrValue", "ReadCommand FIXED_CURRENT_VALUE_R -> 0x00"},
-      {kFmu4x, "Read4mAValue", "ReadCommand VAR_4MA_VALUE_R -> 0x00"},
-      {kFmu4x, "Write20mAValue", "send_command VAR_20MA_VALUE_W -> 0x00"},
-      {kFmu4x, "WriteStepCharacter", "send_command SEPARATE_CHARACTER_W -> 0x00"},
-      {kFmu4x, "ReadMeasureadTemperature", "ReadCommand MEASURED_TEMPERATURE_R -> 0x00"},
-      {kFmu4x, "ReadMaxMeasureadTemperature", "ReadCommand MAX_MEASURED_TEMPERATURE_R -> 0x00"},
-      {kFmu4x, "ReadEHtag", "ReadCommand EH_TAG_R -> 0x00"},
-      {kFmu4x, "WriteDownLoadMode", "send_command DOWNLOAD_MODE_W -> 0x00"},
-      {kFmu4x, "WritePvUnit", "send_command COMMON_COMMAND_44 -> 0x00"},
-  };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(std::string(row.package) + " " + std::string(row.method));
-    const std::vector<std::string> lines = run_lines(row.package, row.method, {});
-    ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines.front(), row.first_line);
   }
 }
 

@@ -84,7 +84,7 @@ constexpr shapes::ReadRow kReads[] = {
 }  // namespace
 
 void define_shared_deltabar_methods(Package& package) {
-  shapes::define_item_pairs(package, kItems, {});
+  shapes::define_item_pairs(package, kItems, kReReadAlways);
   shapes::define_reads(package, kReads);
 }
 

@@ -3,11 +3,15 @@
 // the one-command methods whose bodies are the same in both, and the
 // simulation mode dispatch, which calls the same reader names in both (each
 // package's reader sends its own command).
+#include "dd/shapes/rows.hpp"
 #include "dd/shapes/steps.hpp"
 #include "host/ids.hpp"
 #include "host/method.hpp"
 
 namespace hart::endress_hauser {
+
+// Every write re-reads after its send whatever it gave; nothing is handed back.
+inline constexpr shapes::ItemPolicy kReReadAlways{shapes::ReReads::always, shapes::Hands::nothing};
 
 // The simulation mode: 1 pressure, 2 flow, 3 level, 5 current, 6 error number;
 // every other value reads no simulated value.

@@ -15,6 +15,10 @@ enum class PulseClosing {
   after_a_send,  // only once a test value went out (whatever its result)
 };
 
+// A test may ask a list before each prompt (the vortex flowmeters): its first
+// entry asks for a value, any other answer (its exit entry, a cancel) ends the
+// test with the closing value whatever was sent before. The sends go through
+// the package's paced-send method when `send_method` names one.
 struct PulseTest {
   std::string_view confirmation;  // ACKNOWLEDGE before the loop; empty: none
   std::string_view prompt;        // GET_LOCAL_VAR_VALUE into `value`
@@ -22,10 +26,14 @@ struct PulseTest {
   Command send;                   // carries the value
   std::string_view closing_value;  // decimal text, assigned with _fassign
   PulseClosing closing;
+  std::string_view list_title{};    // empty: no list
+  std::string_view list_options{};
+  std::string_view exit_message{};  // shown for 3 seconds on every way out of the loop; empty: none
+  std::string_view send_method{};
 };
 
 // Backing out of the confirmation sends nothing. The closing send's result is
-// not looked at, and nothing is shown.
+// not looked at.
 void run_pulse_test(Host& h, const PulseTest& test);
 
 }  // namespace hart::rosemount

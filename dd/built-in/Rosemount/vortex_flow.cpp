@@ -1,6 +1,5 @@
 #include "dd/built-in/Rosemount/vortex_flow.hpp"
 
-#include <array>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -122,6 +121,8 @@ void define_guided_setters(Package& package, std::span<const GuidedSetter> sette
       package.define(row.method, [&row](Host& h) { return run_guided_setter(h, row); });
     else
       package.define(row.method, [&row](Host& h) { run_guided_setter(h, row); });
+    if (row.re_read.kind() == shapes::ReRead::Kind::method) package.refers(row.method, row.re_read.name());
+    if (!row.style.send_method.empty()) package.refers(row.method, row.style.send_method);
   }
 }
 
@@ -147,42 +148,6 @@ void run_density_class_choice(Host& h, const DensityClassChoice& choice) {
 }
 
 // ---- Pulse output --------------------------------------------------------------
-
-namespace {
-
-constexpr std::string_view kPulseTestTitle = "设置脉冲输出频率：";
-constexpr std::string_view kPulseTestOptions = "输入新的值;退出";
-constexpr std::string_view kPulseTestPrompt = "请输入新的脉冲频率（0.1-10000 Hz）:";
-constexpr std::string_view kPulseTestExit = "退出脉冲输出测试。";
-constexpr Int kEnterFrequency = 0;
-
-// 0.00 Hz ends the test in the device.
-void stop_pulse_test(Host& h, Variable frequency, std::string_view send_method) {
-  h._fassign(frequency, "0.00");
-  shapes::send_through(h, send_method, PRIVATE_COMMAND_140);
-}
-
-}  // namespace
-
-void run_pulse_test(Host& h, Variable frequency, std::string_view send_method) {
-  bool sent = false;
-  for (;;) {
-    if (h.SELECT_FROM_LIST(kPulseTestTitle, kPulseTestOptions) != kEnterFrequency) {
-      stop_pulse_test(h, frequency, send_method);
-      break;
-    }
-    if (h.GET_LOCAL_VAR_VALUE(kPulseTestPrompt, frequency) != UI_ACTION_OK) {
-      if (sent) stop_pulse_test(h, frequency, send_method);
-      break;
-    }
-    sent = true;
-    if (shapes::send_through(h, send_method, PRIVATE_COMMAND_140) == FAILURE_RESULT) {
-      stop_pulse_test(h, frequency, send_method);
-      break;
-    }
-  }
-  h.DELAY(3, kPulseTestExit);
-}
 
 Int time_base_multiplier(Int unit_code, std::span<const TimeBase> table) {
   for (const TimeBase& row : table)

@@ -4,14 +4,16 @@
 // the same in both, the editable copy, the display bit mask, the guided setter,
 // the density-class choice, the pulse-frequency test and the rate-based pulse
 // scaling. Each takes the package's texts and identifiers; a package that sends
-// through its paced-send method names it in `send_method` (empty: send_command).
+// through its paced-send method names it in `send_method` (empty: send_command,
+// dd/shapes/paced_send.hpp).
 // Rows must live in static storage when a defined method refers to them.
 #include <optional>
 #include <span>
 #include <string_view>
 
-#include "dd/shapes/fixed_list.hpp"
+#include "dd/built-in/Rosemount/pulse_test.hpp"
 #include "dd/shapes/confirmed_action.hpp"
+#include "dd/shapes/fixed_list.hpp"
 #include "dd/shapes/packing.hpp"
 #include "dd/shapes/rows.hpp"
 #include "dd/shapes/steps.hpp"
@@ -202,7 +204,18 @@ void run_density_class_choice(Host& h, const DensityClassChoice& choice);
 // tested). A cancelled prompt or the failure result leaves the loop, and stops
 // the test the same way once any frequency was sent, so the device never keeps
 // a test frequency. Every path ends with the exit message.
-void run_pulse_test(Host& h, Variable frequency, std::string_view send_method);
+consteval PulseTest frequency_test(Variable frequency, std::string_view send_method) {
+  return {.confirmation = {},
+          .prompt = "请输入新的脉冲频率（0.1-10000 Hz）:",
+          .value = frequency,
+          .send = PRIVATE_COMMAND_140,
+          .closing_value = "0.00",
+          .closing = PulseClosing::after_a_send,
+          .list_title = "设置脉冲输出频率：",
+          .list_options = "输入新的值;退出",
+          .exit_message = "退出脉冲输出测试。",
+          .send_method = send_method};
+}
 
 // The seconds in the time base of each flow unit listed; 1 for every other.
 struct TimeBase {

@@ -17,4 +17,9 @@ check "$r/8732E/263C03" 263C03 32
 same_as "$r/8732E/263C02" "$r/8732E/263C03"
 check "$r/Magmeter/260407" 260407 51
 same_as "$r/Magmeter/260403" "$r/Magmeter/260407"
+check "$r/8800D/263A02" 263A02 119
+same_as "$r/8800D/263A01" "$r/8800D/263A02"
+same_as "$r/8600D/263F01" "$r/8800D/263A02"
+check "$r/Vortex/261003" 261003 71
+same_as "$r/Vortex/261001" "$r/Vortex/261003"
 exit $status

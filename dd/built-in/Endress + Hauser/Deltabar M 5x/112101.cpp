@@ -304,7 +304,7 @@ void ReadSimulation(Host& h) {
 HART_PACKAGE {
   package.load(hart::COMMON_LIBRARY);
   hart::endress_hauser::define_shared_deltabar_methods(package);
-  hart::shapes::define_item_pairs(package, kItems, {});
+  hart::shapes::define_item_pairs(package, kItems, hart::endress_hauser::kReReadAlways);
   hart::shapes::define_reads(package, kReads);
   hart::shapes::define_reads(package, kLibraryReads);
   hart::shapes::define_writes(package, kLibraryWrites);

@@ -366,7 +366,7 @@ constexpr shapes::StepMethod kStepMethods[] = {
 HART_PACKAGE {
   package.load(hart::COMMON_LIBRARY);
   hart::endress_hauser::define_shared_deltabar_methods(package);
-  hart::shapes::define_item_pairs(package, kItems, {});
+  hart::shapes::define_item_pairs(package, kItems, hart::endress_hauser::kReReadAlways);
   hart::shapes::define_reads(package, kReads);
   hart::shapes::define_confirmed_actions(package, kProcedures);
   hart::shapes::define_step_methods(package, kStepMethods);

@@ -198,30 +198,25 @@ constexpr shapes::ConfirmedAction kProcedures[] = {
 
 // One flag per item of the local display; bits 5, 6 and those above 7 have no
 // flag and keep what the device last reported.
-struct DisplayFlag {
-  shapes::Field field;
-  std::string_view writer;
+constexpr shapes::Field kDisplayFlags[] = {
+    // variable                    bits  placement                  writer
+    {VAR_DISPLAY_PRESSURE, 0, 0, shapes::Placement::shifted, "WriteDisplayPressure"},
+    {VAR_DISPLAY_PERCENT_OF_RANGE, 1, 1, shapes::Placement::shifted, "WriteDisplayPercentOfRange"},
+    {VAR_DISPLAY_SCALED_VAR, 2, 2, shapes::Placement::shifted, "WriteDisplayScaledVariable"},
+    {VAR_DISPLAY_SENSOR_TEMP, 3, 3, shapes::Placement::shifted, "WriteDisplaySensorTemperature"},
+    {VAR_DISPLAY_ANALOG_OUTPUT, 4, 4, shapes::Placement::shifted, "WriteDisplayAnalogOutput"},
+    {VAR_DISPLAY_REVIEW_PARAMETERS, 7, 7, shapes::Placement::shifted, "WriteDisplayReviewParameters"},
 };
-constexpr DisplayFlag kDisplayFlags[] = {
-    {{VAR_DISPLAY_PRESSURE, 0, 0}, "WriteDisplayPressure"},
-    {{VAR_DISPLAY_PERCENT_OF_RANGE, 1, 1}, "WriteDisplayPercentOfRange"},
-    {{VAR_DISPLAY_SCALED_VAR, 2, 2}, "WriteDisplayScaledVariable"},
-    {{VAR_DISPLAY_SENSOR_TEMP, 3, 3}, "WriteDisplaySensorTemperature"},
-    {{VAR_DISPLAY_ANALOG_OUTPUT, 4, 4}, "WriteDisplayAnalogOutput"},
-    {{VAR_DISPLAY_REVIEW_PARAMETERS, 7, 7}, "WriteDisplayReviewParameters"},
+constexpr shapes::PackedVariable kDisplayMask{VAR_CONFIGURE_DISPLAY, kDisplayFlags};
+
+constexpr shapes::PackedReader kDisplayReader[] = {{"ReadConfigDisplay", CONFIGURE_DISPLAY_R, {kDisplayMask}}};
+
+// The mask goes out whole with the one flag packed in; after success the mask
+// is read and split again. After a refusal the store keeps the mask as built
+// and the flag stays edited.
+constexpr shapes::FieldWriters kDisplayWriters[] = {
+    {kDisplayMask, CONFIGURE_DISPLAY_W, shapes::Hands::nothing, {ReadMethod{"ReadConfigDisplay"}}},
 };
-
-void ReadConfigDisplay(Host& h) {
-  h.ReadCommand(CONFIGURE_DISPLAY_R);
-  for (const DisplayFlag& flag : kDisplayFlags) shapes::split_field(h, VAR_CONFIGURE_DISPLAY, flag.field);
-}
-
-// The mask goes out whole with the one flag packed in. After a refusal the
-// store keeps the mask as built and the flag stays edited.
-void write_display_flag(Host& h, const shapes::Field& field) {
-  if (shapes::write_field(h, VAR_CONFIGURE_DISPLAY, field, CONFIGURE_DISPLAY_W) != FAILURE_RESULT)
-    h.call("ReadConfigDisplay");
-}
 
 }  // namespace
 
@@ -232,7 +227,6 @@ HART_PACKAGE {
   hart::shapes::define_writes(package, kWrites);
   package.define("ConfigAlarmSatLevel", ConfigAlarmSatLevel);
   hart::shapes::define_confirmed_actions(package, kProcedures);
-  package.define("ReadConfigDisplay", ReadConfigDisplay);
-  for (const DisplayFlag& flag : kDisplayFlags)
-    package.define(flag.writer, [&flag](hart::Host& h) { write_display_flag(h, flag.field); });
+  hart::shapes::define_packed_readers(package, kDisplayReader);
+  hart::shapes::define_field_writers(package, kDisplayWriters);
 }

@@ -9,6 +9,7 @@
 #include <span>
 #include <string_view>
 
+#include "dd/built-in/Rosemount/texts.hpp"
 #include "dd/built-in/Rosemount/vortex_flow.hpp"
 #include "dd/shapes/confirmed_action.hpp"
 #include "dd/shapes/packing.hpp"
@@ -145,7 +146,6 @@ HART_VARIABLE(VAR_MASS_FLOW_UNIT);
 constexpr std::string_view kDone = "操作完成.";
 constexpr std::string_view kDoneFullStop = "操作完成。";
 constexpr std::string_view kConfirm = "确认执行该操作?";
-constexpr std::string_view kYesNo = "是;否";
 constexpr std::string_view kZeroFlow = "0.00";
 
 constexpr std::string_view kPipeUnits = "英寸;毫米";
@@ -282,7 +282,8 @@ constexpr shapes::ReReadList kHookReads{COMMON_COMMAND_50, UNIVERSAL_COMMAND_3, 
 constexpr CopyingRead kHookCopies[] = {
     {PRIVATE_COMMAND_133, {{VAR_PIPE_ID, VAR_PIPE_ID_DISPLAY}, {VAR_FIXED_PROC_TEMP, VAR_FIXED_PROC_TEMP_DISPLAY}}},
     {PRIVATE_COMMAND_149, {{VAR_FIXED_PROC_DENSITY, VAR_FIXED_PROC_DENSITY_DISPLAY}}},
-    {PRIVATE_COMMAND_160, {{VAR_BASE_TEMPERATURE, VAR_BASE_TEMPERATURE_DISPLAY}, {VAR_BASE_PRESSURE, VAR_BASE_PRESSURE_DISPLAY}}},
+    {PRIVATE_COMMAND_160,
+     {{VAR_BASE_TEMPERATURE, VAR_BASE_TEMPERATURE_DISPLAY}, {VAR_BASE_PRESSURE, VAR_BASE_PRESSURE_DISPLAY}}},
     {PRIVATE_COMMAND_162, {{VAR_PROCESS_PRESSURE_ABS, VAR_PROCESS_PRESSURE_ABS_DISPLAY}}},
 };
 
@@ -525,7 +526,9 @@ constexpr shapes::ConfirmedAction kEnableNormalFlow[] = {
 
 // ---- Pulse output ------------------------------------------------------------------------
 
-void PulseLoopTest(Host& h) { run_pulse_test(h, VAR_PULSE_LOOP_TEST, {}); }
+constexpr PulseTest kPulseLoopTest = frequency_test(VAR_PULSE_LOOP_TEST, {});
+
+void PulseLoopTest(Host& h) { run_pulse_test(h, kPulseLoopTest); }
 
 constexpr std::string_view kPulseModes[] = {
     "PulseOutputOff", "PulseOutputDirect", "PulseOutputScaledVolume", "PulseOutputScaledVelocity",
@@ -645,6 +648,9 @@ HART_PACKAGE {
   shapes::define_confirmed_actions(package, kEnableNormalFlow);
   for (const UnscaledMode& mode : kUnscaledModes)
     package.define(mode.method, [&mode](Host& h) { run_unscaled_mode(h, mode); });
-  for (const ScaledMode& mode : kScaledModes)
+  for (const ScaledMode& mode : kScaledModes) {
     package.define(mode.method, [&mode](Host& h) { run_scaled_mode(h, mode); });
+    package.refers(mode.method, "PulseOutputBaseFlowRate");
+    package.refers(mode.method, "PulseOutputBaseUnit");
+  }
 }
