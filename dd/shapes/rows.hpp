@@ -92,7 +92,7 @@ enum class Hands {
 // as the send's, and no result counts as 0.
 struct WriteRow {
   std::string_view method;
-  Command command;
+  Command command{};  // none in a row that calls a writer
   ReReadList re_reads{};
   ReReads when = ReReads::never;
   Hands back = Hands::nothing;
