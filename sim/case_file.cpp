@@ -210,7 +210,9 @@ std::vector<std::string> run_case(const Case& test, const Loader& loader) {
   std::ostringstream out;
   MemoryConfigStore configs;
   try {
-    run_method(loader, test.package, test.method, test.args.values(), test.script, configs, RunSetup{Transcript(&out)});
+    RunSetup setup{Transcript(&out)};
+    setup.limits = kRunLimits;
+    run_method(loader, test.package, test.method, test.args.values(), test.script, configs, setup);
   } catch (const std::exception& e) {
     out << "error: " << replace_all(e.what(), loader.runtime_dir().string(), "RUNTIME_DIR") << '\n';
   }

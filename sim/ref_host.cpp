@@ -79,9 +79,15 @@ std::optional<Datum> Terminal::enter(std::string_view prompt, std::string_view v
     out_ << "  " << refusal << "; again:\n";
   const std::optional<std::string> typed = line();
   if (!typed || typed->empty()) return std::nullopt;
-  // A number is taken as one; anything else as the text typed.
-  if (std::optional<Number> number = parse_number(*typed))
-    return std::holds_alternative<Int>(*number) ? Datum{std::get<Int>(*number)} : Datum{std::get<Real>(*number)};
+  // A number typed in its own form ("12", "4.02") is taken as that number;
+  // anything else as the text typed, so that a name such as "007" or "1.50"
+  // stays as typed in a text variable. The store converts a text into a
+  // number variable, and refuses one that is no number.
+  if (std::optional<Number> number = parse_number(*typed)) {
+    const Datum value =
+        std::holds_alternative<Int>(*number) ? Datum{std::get<Int>(*number)} : Datum{std::get<Real>(*number)};
+    if (display(value) == folded(*typed)) return value;
+  }
   return Datum{*typed};
 }
 
@@ -486,61 +492,56 @@ std::string RefHost::ZOV_GetConfigList() {
 }
 
 // A service given a result by the script does nothing else; a refused name
-// gives 1 before anything is touched. A failure says why, as a warning.
-Int RefHost::ZOV_SaveConfig(std::string_view name, Int only_edited) {
+// gives 1 before anything is touched, whatever the script says. `work` does
+// the service and gives false, saying why, when it fails; the failure is
+// warned about. `flag` is the transcript's text of a further argument.
+template <typename Work>
+Int RefHost::config_service(std::string_view service, std::string_view name, std::string_view flag, Work work) {
   operation();
   Int result = 1;
   std::string why;
   if (!config_name_is_safe(name)) {
     why = "no configuration can be named so";
   } else {
-    result = service_result("ZOV_SaveConfig");
-    if (result == 0) result = configs_.save(name, store_.values(only_edited != 0), why) ? 0 : 1;
+    result = service_result(service);
+    if (result == 0) result = work(why) ? 0 : 1;
   }
-  if (!why.empty()) warn("ZOV_SaveConfig", name, why);
-  if (transcript_.on()) log("ZOV_SaveConfig " + quote(name) + " " + text(only_edited) + " -> " + text(result));
+  if (!why.empty()) warn(service, name, why);
+  if (transcript_.on()) {
+    std::string line(service);
+    line.append(" ").append(quote(name)).append(flag).append(" -> ").append(text(result));
+    log(line);
+  }
   return result;
+}
+
+Int RefHost::ZOV_SaveConfig(std::string_view name, Int only_edited) {
+  const std::string flag = " " + text(only_edited);
+  return config_service("ZOV_SaveConfig", name, flag, [&](std::string& why) {
+    return configs_.save(name, store_.values(only_edited != 0), why);
+  });
 }
 
 Int RefHost::ZOV_LoadAndCommitConfig(std::string_view name) {
-  operation();
-  Int result = 1;
-  std::string why;
-  if (!config_name_is_safe(name)) {
-    why = "no configuration can be named so";
-  } else {
-    result = service_result("ZOV_LoadAndCommitConfig");
-    if (result == 0) {
-      std::optional<Snapshot> values = configs_.load(name, why);
-      result = values ? 0 : 1;
-      if (values)
-        for (const auto& [variable, value] : *values) {
-          try {
-            store_.assign(variable, value);
-          } catch (const Error& e) {
-            throw Error("ZOV_LoadAndCommitConfig " + quote(name) + ": " + e.what());
-          }
-        }
+  return config_service("ZOV_LoadAndCommitConfig", name, "", [&](std::string& why) {
+    std::optional<Snapshot> values = configs_.load(name, why);
+    if (!values) return false;
+    // All or nothing: a value that its variable cannot take leaves the store
+    // as it was.
+    Store committed = store_;
+    try {
+      for (const auto& [variable, value] : *values) committed.assign(variable, value);
+    } catch (const Error& e) {
+      why = e.what();
+      return false;
     }
-  }
-  if (!why.empty()) warn("ZOV_LoadAndCommitConfig", name, why);
-  if (transcript_.on()) log("ZOV_LoadAndCommitConfig " + quote(name) + " -> " + text(result));
-  return result;
+    store_ = std::move(committed);
+    return true;
+  });
 }
 
 Int RefHost::ZOV_DeleteConfig(std::string_view name) {
-  operation();
-  Int result = 1;
-  std::string why;
-  if (!config_name_is_safe(name)) {
-    why = "no configuration can be named so";
-  } else {
-    result = service_result("ZOV_DeleteConfig");
-    if (result == 0) result = configs_.remove(name, why) ? 0 : 1;
-  }
-  if (!why.empty()) warn("ZOV_DeleteConfig", name, why);
-  if (transcript_.on()) log("ZOV_DeleteConfig " + quote(name) + " -> " + text(result));
-  return result;
+  return config_service("ZOV_DeleteConfig", name, "", [&](std::string& why) { return configs_.remove(name, why); });
 }
 
 Int RefHost::ZOV_SetLang() {

@@ -86,6 +86,9 @@ struct Limits {
   std::size_t operations = 0;
 };
 
+// The bounds of a run of the tool and of a case file.
+inline constexpr Limits kRunLimits{1000, 100000};
+
 class LimitError : public Error {
  public:
   using Error::Error;
@@ -184,6 +187,9 @@ class RefHost final : public Host {
   const Script::Answer* next_answer(std::string_view dialog);
   [[noreturn]] void wrong_answer(const Script::Answer& answer, std::string_view dialog) const;
   Int service_result(std::string_view service) const;
+  // The frame of the three configuration services.
+  template <typename Work>
+  Int config_service(std::string_view service, std::string_view name, std::string_view flag, Work work);
   // A configuration service that failed says why, where warnings go.
   void warn(std::string_view service, std::string_view name, std::string_view why);
   void read(std::string_view variable, std::size_t kind) {

@@ -106,8 +106,6 @@ Datum parse_value(const Field& field) {
   }
 }
 
-namespace {
-
 bool is_identifier(const Field& field) {
   const std::string& s = field.text;
   if (field.quoted || s.empty() || (s[0] >= '0' && s[0] <= '9')) return false;
@@ -115,6 +113,8 @@ bool is_identifier(const Field& field) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
   });
 }
+
+namespace {
 
 // A word of the script in a message: as written when it is a short name, else quoted.
 std::string shown(const Field& field) {

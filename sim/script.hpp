@@ -75,6 +75,9 @@ struct Field {
 };
 std::vector<Field> split_fields(std::string_view line);
 
+// True for an identifier name: letters, digits and _, not first a digit.
+bool is_identifier(const Field& field);
+
 // A VALUE field: an integer (decimal or 0x hex, leading - allowed), a real
 // (with . or an exponent) or a quoted text. Throws std::invalid_argument.
 Datum parse_value(const Field& field);

@@ -35,14 +35,15 @@
 #include "host/method.hpp"
 #include "host/table.hpp"
 #include "sim/datum.hpp"
+#include "sim/ref_host.hpp"
 
 namespace hart::sim {
 
 inline constexpr std::size_t kFaultAnswers = 16;
 inline constexpr std::string_view kSweepIdentifier = "SWEEP_IDENTIFIER";
 // Bounds of one run: dialogs, host operations, time.
-inline constexpr std::size_t kSweepDialogs = 1000;
-inline constexpr std::size_t kSweepOperations = 100000;
+inline constexpr std::size_t kSweepDialogs = kRunLimits.dialogs;
+inline constexpr std::size_t kSweepOperations = kRunLimits.operations;
 inline constexpr std::chrono::seconds kSweepTimeBound{20};
 
 enum class Mode {

@@ -30,7 +30,7 @@ constexpr std::string_view kUsageText =
     "  hartmethods run [--runtime DIR] [--script FILE] [--config-dir DIR] PACKAGE METHOD [ARG...]\n"
     "      loads PACKAGE, calls METHOD with the ARGs (integers, reals, or identifier\n"
     "      names such as PRIVATE_COMMAND_181) and prints the transcript of every host\n"
-    "      operation; without --script, dialogs are asked at the terminal\n"
+    "      operation; without --script, standard input answers the dialogs\n"
     "  hartmethods packages [--runtime DIR]\n"
     "      prints every package under RUNTIME_DIR/dd\n"
     "  hartmethods methods [--runtime DIR] PACKAGE\n"
@@ -101,8 +101,19 @@ std::string read_file(const std::string& what, const std::string& path) {
   return content.str();
 }
 
+// PACKAGE as typed: a path or a stem holds no control character.
+const std::string& package_argument(const std::string& package) {
+  auto control = [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; };
+  if (std::any_of(package.begin(), package.end(), control))
+    throw Usage{"no package can be named " + sim::quote_short(package)};
+  return package;
+}
+
 int run(const Options& options) {
   if (options.positional.size() < 2) throw Usage{"run needs PACKAGE and METHOD"};
+  package_argument(options.positional[0]);
+  if (const std::string& method = options.positional[1]; !sim::is_identifier(sim::Field{method, false}))
+    throw Usage{"no method can be named " + sim::quote_short(method) + ": a method name is letters, digits and _"};
   sim::MethodArguments args;
   for (std::size_t i = 2; i < options.positional.size(); ++i) {
     try {
@@ -131,10 +142,15 @@ int run(const Options& options) {
       throw Usage{"--config-dir: " + *why};
   sim::ConfigStore& configs = options.config_dir.empty() ? static_cast<sim::ConfigStore&>(memory) : folder;
 
-  // Dialogs past the script's answers go to the terminal, if there is one.
+  // Without a script, standard input answers every dialog, a terminal or
+  // not, and its end cancels the rest. With one, dialogs past its answers go
+  // to the terminal only: piped input is no user who saw the question. Only a
+  // person at the terminal sees the pauses, so only that run waits.
+  const bool at_terminal = isatty(STDIN_FILENO) != 0;
   sim::Terminal terminal{std::cin, std::cerr};
-  sim::RunSetup setup{sim::Transcript(&std::cout), isatty(STDIN_FILENO) ? &terminal : nullptr,
-                      options.script.empty(), &std::cerr};
+  sim::RunSetup setup{sim::Transcript(&std::cout), options.script.empty() || at_terminal ? &terminal : nullptr,
+                      options.script.empty() && at_terminal, &std::cerr};
+  setup.limits = sim::kRunLimits;
   const Loader loader(runtime_dir(options));
   try {
     sim::run_method(loader, options.positional[0], options.positional[1], args.values(), script, configs, setup);
@@ -156,7 +172,7 @@ int methods(const Options& options) {
   if (options.positional.size() != 1) throw Usage{"methods needs one PACKAGE"};
   const Loader loader(runtime_dir(options));
   try {
-    MethodTable table = loader.load(package_path(loader, options.positional[0]));
+    MethodTable table = loader.load(package_path(loader, package_argument(options.positional[0])));
     for (const std::string& name : table.method_names()) std::cout << name << '\n';
   } catch (const Error& e) {
     std::cerr << "error: " << e.what() << '\n';

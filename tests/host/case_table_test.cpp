@@ -111,4 +111,14 @@ TEST(CaseTable, CheckNamesEachFailingCaseByItsLine) {
                                 "  - 8: send_command UNIVERSAL_COMMAND_34 -> 0x00\n");
 }
 
+// A case whose method loops without end stops at the run's bounds, so a
+// faulty package fails its case instead of hanging the tests.
+TEST(CaseRun, AMethodThatLoopsWithoutEndStopsNamingIt) {
+  const std::vector<Case> cases = parse_cases(
+      "package FFF501\nruntime tests\nmethod PollUntilFailure\n---\n", "endless.case");
+  const std::vector<std::string> lines = hart::sim::run_case(cases.at(0), hart::Loader(HART_TEST_RUNTIME_DIR));
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.back(), "error: PollUntilFailure: more than 100000 host operations in one run; it loops without end");
+}
+
 }  // namespace

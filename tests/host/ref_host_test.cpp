@@ -191,6 +191,22 @@ TEST(Terminal, ValuesAndChoicesAreAskedAgainUntilTheyFit) {
   EXPECT_NE(run.shown.str().find("VAR_X holds a number, and the text \"abc\" is no number; again:"), std::string::npos);
 }
 
+// What was typed is kept as typed where it is no number's own form: a file
+// name "007" stays "007"; a number variable still takes the number.
+TEST(Terminal, ATypedValueKeepsItsFormUnlessItIsANumbersOwn) {
+  TerminalRun run("007\n1.50\n12\n4.00\n");
+  EXPECT_EQ(run.host->GET_LOCAL_VAR_VALUE("P", VAR_X), UI_ACTION_OK);
+  EXPECT_EQ(run.host->get_string_value(VAR_X), "007");
+  run.host->_iassign(VAR_Y, "0");
+  EXPECT_EQ(run.host->GET_LOCAL_VAR_VALUE("P", VAR_Y), UI_ACTION_OK);
+  EXPECT_EQ(run.host->_ivar_value(VAR_Y), 1);
+  EXPECT_EQ(run.host->GET_LOCAL_VAR_VALUE("P", Variable{"VAR_N"}), UI_ACTION_OK);
+  EXPECT_EQ(run.host->store().display("VAR_N"), "12");
+  run.host->_fassign(VAR_PACKED, "0");
+  EXPECT_EQ(run.host->GET_LOCAL_VAR_VALUE("P", VAR_PACKED), UI_ACTION_OK);
+  EXPECT_EQ(run.host->store().display("VAR_PACKED"), "4");
+}
+
 TEST(Terminal, EndOfInputCancelsEveryDialogFromThenOn) {
   TerminalRun run("y\n");
   run.host->assign_int(VAR_X, 5);
@@ -292,6 +308,25 @@ TEST(Services, ScanConnectedAndConfigurations) {
   EXPECT_EQ(h.ZOV_DeleteConfig("a"), 5);  // the scripted result; nothing deleted
   EXPECT_EQ(h.ZOV_GetConfigList(), "a;b");
   EXPECT_EQ(h.ZOV_SetLang(), 0);
+}
+
+// A configuration with a value its variable cannot take is not committed at
+// all: the method gets the failure result, the warning names the variable.
+TEST(Services, ALoadThatDoesNotFitCommitsNothing) {
+  MethodTable table;
+  table.define("Load", [](Host& h) { return h.ZOV_LoadAndCommitConfig("plant"); });
+  const sim::Script script = parse_script("set VAR_X 1\nset VAR_Y 2\n", "l.script");
+  sim::MemoryConfigStore configs;
+  ASSERT_TRUE(configs.save("plant", {{"VAR_X", Int{5}}, {"VAR_Y", std::string("abc")}}));
+  std::ostringstream out, warnings;
+  RefHost host(std::move(table), script, configs, sim::RunSetup{sim::Transcript(&out), nullptr, false, &warnings});
+  EXPECT_TRUE(result_is(host.run("Load", {}), 1));
+  EXPECT_EQ(host._ivar_value(VAR_X), 1);
+  EXPECT_EQ(host._ivar_value(VAR_Y), 2);
+  EXPECT_EQ(out.str(), "ZOV_LoadAndCommitConfig \"plant\" -> 1\nreturn 1\n");
+  EXPECT_EQ(warnings.str(),
+            "warning: ZOV_LoadAndCommitConfig \"plant\" failed: VAR_Y holds a number, and the text \"abc\" is no "
+            "number\n");
 }
 
 TEST(CallByName, ResolvesWhenCalledAndStopsOnWhatCannotBeCalled) {

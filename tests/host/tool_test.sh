@@ -10,11 +10,12 @@ failures=0
 
 # expect STATUS STDOUT_LINE STDERR_TEXT -- ARGS...: the run ends with STATUS,
 # standard output holds the line STDOUT_LINE and standard error the text
-# STDERR_TEXT (an empty one is not checked).
+# STDERR_TEXT (an empty one is not checked). Standard input is the file
+# $input, else empty.
 expect() {
   local status=$1 out_line=$2 err_text=$3
   shift 4
-  "$tool" "$@" >"$dir/out" 2>"$dir/err" </dev/null
+  "$tool" "$@" >"$dir/out" 2>"$dir/err" <"${input:-/dev/null}"
   local got=$?
   if [ "$got" -ne "$status" ] ||
      { [ -n "$out_line" ] && ! grep -qxF -- "$out_line" "$dir/out"; } ||
@@ -55,6 +56,26 @@ expect 0 "ReadDetailedInfo" "" -- methods fd0101
 expect 0 "return" "" -- run fd0101 SelfTest
 # An identifier argument reaches a parameter that takes a command.
 expect 0 "send_command PRIVATE_COMMAND_181 -> 0x00" "" -- run --runtime "$test_runtime" FFF401 SendGiven PRIVATE_COMMAND_181
+
+# Without a script, standard input answers the dialogs, a terminal or not; its
+# end cancels every dialog left, so a D/A trim still leaves fixed current.
+printf 'y\n' >"$dir/typed"
+input="$dir/typed" expect 0 'ACKNOWLEDGE "请将电流表接入回路。 Please connect ammeter." -> 0' "(end of input: cancelled)" \
+  -- run FD0101 DAtrim
+grep -qx 'ACKNOWLEDGE "现场设备的输出设置为4.0毫安。 Set device'"'"'s current to 4mA." -> 1' "$dir/out" &&
+  tail -2 "$dir/out" | head -1 | grep -qx 'send_command COMMON_COMMAND_40 -> 0x00' ||
+  { echo "FAIL the piped D/A trim does not back out through its exit"; cat "$dir/out"; failures=$((failures + 1)); }
+expect 0 'ACKNOWLEDGE "警告：该操作将影响传感器的校准。Warning: this operation will affect the sensor calibration." -> 1' "" \
+  -- run FD0101 TrimZero
+# A run that loops or asks without end stops at its bounds, naming the method:
+# a device that never fails, and the end of input that cancels every dialog.
+expect 1 "" "error: PollUntilFailure: more than 100000 host operations in one run" \
+  -- run --runtime "$test_runtime" --script /dev/null FFF501 PollUntilFailure
+expect 1 "" "error: AskUntilConfirmed: more than 1000 dialogs in one run" -- run --runtime "$test_runtime" FFF501 AskUntilConfirmed
+
+# A method name that is no name is refused, quoted short and escaped.
+expect 2 "" 'hartmethods: no method can be named "Bad\x01\x1B[31mName"' -- run FD0101 $'Bad\x01\x1b[31mName'
+expect 2 "" 'hartmethods: no package can be named "FD\x01"' -- methods $'FD\x01'
 
 # A script that is a folder, and configuration folders that cannot serve.
 touch "$dir/plain-file"
