@@ -279,6 +279,13 @@ std::vector<std::string> FolderConfigStore::names() const {
 bool FolderConfigStore::do_save(std::string_view name, const Snapshot& values, std::string& why) {
   const std::string content = format_snapshot(values);
   const std::filesystem::path target = file(name);
+  // A file of that name that is no configuration is not the store's to
+  // replace, as it is not its to remove.
+  std::error_code ec;
+  if (std::filesystem::is_regular_file(target, ec) && !do_load(name, why)) {
+    why += "; it is left as it is";
+    return false;
+  }
   std::filesystem::path temporary;
   const int fd = create_temporary(folder_, target.filename().string(), ++saves_, temporary);
   if (fd < 0) {

@@ -28,8 +28,9 @@ class ConfigStore {
 
   // The names of the stored configurations that load, sorted by bytes.
   virtual std::vector<std::string> names() const = 0;
-  // Replaces or creates the configuration; false when the name is refused or
-  // nothing could be written (an older one of that name is then intact).
+  // Replaces or creates the configuration; false when the name is refused,
+  // a file of that name is no configuration, or nothing could be written (an
+  // older file of that name is then intact).
   bool save(std::string_view name, const Snapshot& values);
   // Empty when the name is refused, missing or unreadable.
   std::optional<Snapshot> load(std::string_view name) const;

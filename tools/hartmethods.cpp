@@ -65,7 +65,9 @@ Options parse_options(int argc, char** argv) {
   for (int i = 2; i < argc; ++i) {
     std::string_view arg = argv[i];
     auto value = [&](std::string& into) {
-      if (i + 1 >= argc) throw Usage{std::string(arg) + " needs a value"};
+      // An empty value (an unset shell variable) must not fall back to the
+      // default: a configuration folder given so would silently keep nothing.
+      if (i + 1 >= argc || *argv[i + 1] == '\0') throw Usage{std::string(arg) + " needs a value"};
       into = argv[++i];
     };
     if (arg == "--runtime") value(options.runtime);

@@ -86,7 +86,7 @@ TEST_F(Folder, SaveThatCannotCompleteSaysWhyAndLeavesNoTemporaryFile) {
   EXPECT_TRUE(store.names().empty());
 }
 
-TEST_F(Folder, FilesThatAreNoConfigurationAreNotListedLoadedOrRemoved) {
+TEST_F(Folder, FilesThatAreNoConfigurationAreNotListedLoadedReplacedOrRemoved) {
   FolderConfigStore store(path_);
   ASSERT_TRUE(store.save("good", kValues));
   std::ofstream(path_ / "notes.cfg") << "not a configuration\n";
@@ -100,6 +100,14 @@ TEST_F(Folder, FilesThatAreNoConfigurationAreNotListedLoadedOrRemoved) {
   EXPECT_FALSE(store.remove("cut", why));
   EXPECT_EQ(why, (path_ / "cut.cfg").string() + ":3: not a line VARIABLE int|real|text VALUE");
   EXPECT_TRUE(fs::exists(path_ / "cut.cfg"));
+  // A save under such a name would destroy a file that is not the store's.
+  EXPECT_FALSE(store.save("notes", kValues, why));
+  EXPECT_EQ(why, (path_ / "notes.cfg").string() +
+                     ":1: not a configuration (the first line is not \"hartmethods configuration 1\"); it is left as "
+                     "it is");
+  std::ifstream notes(path_ / "notes.cfg");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(notes), {}), "not a configuration\n");
+  EXPECT_EQ(entries(), 4u);  // no temporary file left either
   EXPECT_FALSE(store.load("missing", why));
   EXPECT_EQ(why, "no file " + (path_ / "missing.cfg").string());
   EXPECT_FALSE(store.load("a;b", why));

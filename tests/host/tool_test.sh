@@ -77,6 +77,11 @@ expect 1 "" "error: AskUntilConfirmed: more than 1000 dialogs in one run" -- run
 expect 2 "" 'hartmethods: no method can be named "Bad\x01\x1B[31mName"' -- run FD0101 $'Bad\x01\x1b[31mName'
 expect 2 "" 'hartmethods: no package can be named "FD\x01"' -- methods $'FD\x01'
 
+# An empty option value is no value: it never falls back to the default.
+for option in --config-dir --script --runtime; do
+  expect 2 "" "hartmethods: $option needs a value" -- run "$option" "" FD0101 SelfTest
+done
+
 # A script that is a folder, and configuration folders that cannot serve.
 touch "$dir/plain-file"
 expect 2 "" "hartmethods: the script $dir is a folder, not a file" -- run --script "$dir" FD0101 SelfTest
@@ -93,6 +98,10 @@ printf 'hartmethods configuration 1\nVAR_A int x\n' >"$dir/store/broken.cfg"
 printf 'hartmethods configuration 1\nVAR_A int 1\n' >"$dir/store/good.cfg"
 printf 'select 0\n' >"$dir/pick.script"
 expect 0 'ZOV_GetConfigList -> "good"' "" -- run --script "$dir/pick.script" --config-dir "$dir/store" FD0101 LoadConfig
+# A config line never replaces a file of that name that is no configuration.
+printf 'config "broken"\n' >"$dir/seed.script"
+expect 1 "" "error: config \"broken\": $dir/store/broken.cfg:2: " -- run --script "$dir/seed.script" --config-dir "$dir/store" FD0101 SelfTest
+grep -qx 'VAR_A int x' "$dir/store/broken.cfg" || { echo "FAIL a config line replaced broken.cfg"; failures=$((failures + 1)); }
 
 # check DIR runs every case file under the folder.
 mkdir -p "$dir/cases/deeper"
