@@ -117,6 +117,10 @@ Result run_method(const Loader& loader, std::string_view package, std::string_vi
 }
 
 RefHost::RefHost(MethodTable table, const Script& script, ConfigStore& configs, RunSetup setup)
+    : RefHost(std::make_shared<const MethodTable>(std::move(table)), script, configs, setup) {}
+
+RefHost::RefHost(std::shared_ptr<const MethodTable> table, const Script& script, ConfigStore& configs,
+                 RunSetup setup)
     : table_(std::move(table)),
       script_(script),
       configs_(configs),
@@ -159,9 +163,9 @@ Result RefHost::run(std::string_view method, Args args) {
 
 Result RefHost::call_method(std::string_view name, Args args) {
   auto refuse = [&](const std::string& why) { return CallError("call of " + std::string(name) + ": " + why); };
-  const Method* method = table_.method(name);
+  const Method* method = table_->method(name);
   if (!method) {
-    if (table_.constant(name)) throw refuse("a constant, not a method");
+    if (table_->constant(name)) throw refuse("a constant, not a method");
     throw refuse("no method of that name is defined");
   }
   if (method->arity() != args.size())

@@ -4,6 +4,7 @@
 // a configuration-file store, with a transcript of every host operation.
 #include <cstddef>
 #include <istream>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <span>
@@ -120,6 +121,8 @@ class RefHost final : public Host {
   // configuration store must outlive the host. Throws Error (naming the
   // script line) on a value that does not fit its variable's kind.
   RefHost(MethodTable table, const Script& script, ConfigStore& configs, RunSetup setup);
+  // The same on a table shared with other hosts (runs never change a table).
+  RefHost(std::shared_ptr<const MethodTable> table, const Script& script, ConfigStore& configs, RunSetup setup);
 
   // Calls `method` by name, then ends the transcript with its result and the
   // script's `show` lines; answers of the script left unused are named as a
@@ -127,7 +130,7 @@ class RefHost final : public Host {
   Result run(std::string_view method, Args args);
 
   Store& store() { return store_; }
-  const MethodTable& table() const { return table_; }
+  const MethodTable& table() const { return *table_; }
 
   Int ReadCommand(Command command) override;
   Int send_command(Command command) override;
@@ -189,7 +192,7 @@ class RefHost final : public Host {
   void log(std::string_view text) { transcript_.line(text); }
   void wait(Int milliseconds) const;
 
-  MethodTable table_;
+  std::shared_ptr<const MethodTable> table_;
   const Script& script_;
   ConfigStore& configs_;
   Transcript transcript_;

@@ -9,29 +9,47 @@ namespace hart::sim {
 
 namespace {
 
-Error not_a_number(std::string_view variable, std::string_view text) {
-  return Error(std::string(variable) + " holds a number, and " + quote(text) + " is none");
+// "the real 1e+308", "the text "abc"": a value in a message.
+std::string describe(const Datum& value) {
+  if (const std::string* text = std::get_if<std::string>(&value)) return "the text " + quote_short(*text);
+  if (const Real* real = std::get_if<Real>(&value)) return "the real " + hart::text(*real);
+  return "the integer " + hart::text(std::get<Int>(value));
 }
 
-// A text read or stored as a number.
-Number number_of(std::string_view variable, const std::string& text) {
-  std::optional<Number> number = parse_number(text);
-  if (!number) throw not_a_number(variable, text);
-  return *number;
+// Why a value cannot serve as a number: stored into a number variable
+// (`reading` false), or a variable's own value read as a number.
+Error no_number(std::string_view variable, bool reading, const Datum& value, std::string_view why) {
+  if (reading) return Error(std::string(variable) + " holds " + describe(value) + ", which " + std::string(why));
+  const std::string_view kind = why == "is no number" ? "a number" : "an integer";
+  return Error(std::string(variable) + " holds " + std::string(kind) + ", and " + describe(value) + " " +
+               std::string(why));
 }
 
-Int as_integer(std::string_view variable, const Datum& value) {
+// 2^63 is exact as a double; every double below it in magnitude truncates into range.
+constexpr Real kIntegerLimit = 9223372036854775808.0;
+bool has_integer_part(Real value) { return value < kIntegerLimit && value >= -kIntegerLimit; }  // false for NaN
+
+Int as_integer(std::string_view variable, const Datum& value, bool reading) {
   if (const Int* i = std::get_if<Int>(&value)) return *i;
-  if (const Real* r = std::get_if<Real>(&value)) return integer_part(*r);
-  Number number = number_of(variable, std::get<std::string>(value));
-  return std::holds_alternative<Int>(number) ? std::get<Int>(number) : integer_part(std::get<Real>(number));
+  Real real = 0;
+  if (const Real* r = std::get_if<Real>(&value)) {
+    real = *r;
+  } else {
+    std::optional<Number> number = parse_number(std::get<std::string>(value));
+    if (!number) throw no_number(variable, reading, value, "is no number");
+    if (const Int* i = std::get_if<Int>(&*number)) return *i;
+    real = std::get<Real>(*number);
+  }
+  if (!has_integer_part(real)) throw no_number(variable, reading, value, "has no integer part of 64 bits");
+  return static_cast<Int>(real);
 }
 
-Real as_real(std::string_view variable, const Datum& value) {
+Real as_real(std::string_view variable, const Datum& value, bool reading) {
   if (const Real* r = std::get_if<Real>(&value)) return *r;
   if (const Int* i = std::get_if<Int>(&value)) return static_cast<Real>(*i);
-  Number number = number_of(variable, std::get<std::string>(value));
-  return std::holds_alternative<Real>(number) ? std::get<Real>(number) : static_cast<Real>(std::get<Int>(number));
+  std::optional<Number> number = parse_number(std::get<std::string>(value));
+  if (!number) throw no_number(variable, reading, value, "is no number");
+  return std::holds_alternative<Real>(*number) ? std::get<Real>(*number) : static_cast<Real>(std::get<Int>(*number));
 }
 
 std::string as_text(const Datum& value) {
@@ -61,20 +79,20 @@ void Store::assign(std::string_view variable, const Datum& value) {
   }
   // Convert first, so a refused value leaves the old one in place.
   switch (e.value->index()) {
-    case 0: e.value = as_integer(variable, value); break;
-    case 1: e.value = as_real(variable, value); break;
+    case 0: e.value = as_integer(variable, value, false); break;
+    case 1: e.value = as_real(variable, value, false); break;
     default: e.value = as_text(value); break;
   }
 }
 
 Int Store::integer(std::string_view variable) const {
   const Datum* v = value(variable);
-  return v ? as_integer(variable, *v) : 0;
+  return v ? as_integer(variable, *v, true) : 0;
 }
 
 Real Store::real(std::string_view variable) const {
   const Datum* v = value(variable);
-  return v ? as_real(variable, *v) : 0.0;
+  return v ? as_real(variable, *v, true) : 0.0;
 }
 
 std::string Store::text(std::string_view variable) const {

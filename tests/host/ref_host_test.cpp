@@ -147,7 +147,7 @@ TEST(Dialogs, AnEnteredTextThatIsNoNumberStopsTheRunNamingTheLine) {
     run.host->GET_LOCAL_VAR_VALUE("P", VAR_X);
     FAIL();
   } catch (const Error& e) {
-    EXPECT_STREQ(e.what(), "t.script:3: VAR_X holds a number, and \"ten\" is none");
+    EXPECT_STREQ(e.what(), "t.script:3: VAR_X holds a number, and the text \"ten\" is no number");
   }
 }
 
@@ -188,7 +188,7 @@ TEST(Terminal, ValuesAndChoicesAreAskedAgainUntilTheyFit) {
   EXPECT_EQ(run.host->GET_LOCAL_VAR_VALUE("P", VAR_X), UI_ACTION_OK);  // "abc" is no number: asked again
   EXPECT_EQ(run.host->_ivar_value(VAR_X), 12);
   EXPECT_EQ(run.host->SELECT_FROM_LIST("T", "a;b"), 1);  // 9 and -1 are no choices: asked again
-  EXPECT_NE(run.shown.str().find("VAR_X holds a number, and \"abc\" is none; again:"), std::string::npos);
+  EXPECT_NE(run.shown.str().find("VAR_X holds a number, and the text \"abc\" is no number; again:"), std::string::npos);
 }
 
 TEST(Terminal, EndOfInputCancelsEveryDialogFromThenOn) {

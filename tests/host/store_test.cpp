@@ -77,6 +77,28 @@ TEST(Store, TextThatIsNoNumberIsAnErrorAndKeepsTheOldValue) {
   EXPECT_THROW((void)store.real("VAR_T"), Error);
 }
 
+TEST(Store, MessagesSayWhichValueCannotServeAsANumber) {
+  Store store;
+  store.assign("VAR_I", Int{1});
+  store.assign("VAR_R", Real{1e308});
+  store.assign("VAR_T", std::string("abc"));
+  auto message = [](auto&& action) {
+    try {
+      action();
+    } catch (const Error& e) {
+      return std::string(e.what());
+    }
+    return std::string("no error");
+  };
+  EXPECT_EQ(message([&] { store.assign("VAR_I", Real{1e308}); }),
+            "VAR_I holds an integer, and the real 1e+308 has no integer part of 64 bits");
+  EXPECT_EQ(message([&] { store.assign("VAR_I", std::string("x")); }),
+            "VAR_I holds a number, and the text \"x\" is no number");
+  EXPECT_EQ(message([&] { (void)store.integer("VAR_R"); }),
+            "VAR_R holds the real 1e+308, which has no integer part of 64 bits");
+  EXPECT_EQ(message([&] { (void)store.real("VAR_T"); }), "VAR_T holds the text \"abc\", which is no number");
+}
+
 TEST(Store, RealWithoutIntegerPartIsAnError) {
   Store store;
   store.assign("VAR_N", Int{1});

@@ -1,0 +1,165 @@
+// The fault sweep: the faults it must catch, each in the mode that shows it,
+// the run scripts that reproduce a failed run, and the extreme replies.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <limits>
+#include <sstream>
+
+#include "host/ids.hpp"
+#include "sim/ref_host.hpp"
+#include "sim/sweep.hpp"
+
+namespace {
+
+using namespace hart;
+namespace fs = std::filesystem;
+
+fs::path scratch(std::string_view name) {
+  fs::path path = fs::temp_directory_path() / ("hart-sweep-" + std::to_string(::getpid()) + "-" + std::string(name));
+  fs::remove_all(path);
+  return path;
+}
+
+sim::SweepOptions faults_package(std::string stem, const fs::path& out) {
+  sim::SweepOptions options;
+  options.runtime = HART_TEST_RUNTIME_DIR;
+  options.packages = {"/dd/built-in/Test/Faults/" + stem};
+  options.jobs = 3;
+  options.out = out;
+  return options;
+}
+
+std::size_t count(const std::vector<std::string>& failures, std::string_view what) {
+  return static_cast<std::size_t>(std::count_if(failures.begin(), failures.end(), [&](const std::string& failure) {
+    return failure.find(what) != std::string::npos;
+  }));
+}
+
+TEST(Sweep, CatchesEachFaultInTheModesThatShowItAndNoneElse) {
+  const fs::path out = scratch("faults");
+  sim::Sweep sweep(faults_package("FFF501", out));
+  std::ostringstream log;
+  const sim::SweepResult result = sweep.run(log);
+  EXPECT_EQ(result.methods, 5u);
+  struct Expected {
+    std::string_view what;
+    std::size_t runs;
+  };
+  const Expected expected[] = {
+      // the user cannot back out: only cancelling shows it
+      {"AskUntilConfirmed (mode dialogs-cancel): AskUntilConfirmed: more than 1000 dialogs in one run", 1},
+      // a healthy device never fails: every mode but commands-fail loops
+      {"PollUntilFailure (mode plain): PollUntilFailure: more than 100000 host operations in one run", 1},
+      {"FFF501 PollUntilFailure", 10},
+      // an unchecked index: the choices out of range
+      {"PickLevel (mode select-99): threw ", 1},
+      {"PickLevel (mode select--5): threw ", 1},
+      {"FFF501 PickLevel", 2},
+      // every mode that confirms reaches the missing name
+      {"CallMissing (mode commands-fail): call of NoSuchMethod: no method of that name is defined", 1},
+      {"FFF501 CallMissing", 10},
+      {"FFF501 Sound", 0},
+  };
+  for (const Expected& e : expected) EXPECT_EQ(count(result.failures, e.what), e.runs) << e.what;
+  EXPECT_EQ(result.failures.size(), 23u);
+  EXPECT_EQ(result.totals.failed, 23u);
+  // Eleven modes for each method (the identifier parameter gets the dummy
+  // identifier; there are no argument modes), and one run in each of the two
+  // per-variable modes for the one variable the plain runs read (Sound's level).
+  EXPECT_EQ(result.totals.runs, 5u * 11u + 2u);
+  fs::remove_all(out);
+}
+
+// The run script the sweep writes for a failed run gives the same fault when
+// the reference host runs it.
+TEST(Sweep, TheScriptOfAFailedRunReproducesIt) {
+  const fs::path out = scratch("reproduce");
+  sim::SweepOptions options = faults_package("FFF501", out);
+  options.method = "PickLevel";
+  options.mode = sim::Mode::select_99;
+  sim::Sweep sweep(options);
+  std::ostringstream log;
+  const sim::SweepResult result = sweep.run(log);
+  ASSERT_EQ(result.failures.size(), 1u);
+  EXPECT_EQ(result.totals.runs, 1u);
+  const std::string& failure = result.failures[0];
+  EXPECT_NE(failure.find("reproduce: hartmethods run --runtime " + std::string(HART_TEST_RUNTIME_DIR) + " --script " +
+                         (out / "FFF501-PickLevel-select-99.script").string() +
+                         " \"dd/built-in/Test/Faults/FFF501\" PickLevel"),
+            std::string::npos)
+      << failure;
+  EXPECT_NE(failure.find("or: fault_sweep --runtime"), std::string::npos) << failure;
+
+  std::ifstream in(out / "FFF501-PickLevel-select-99.script");
+  std::stringstream text;
+  text << in.rdbuf();
+  const sim::Script script = sim::parse_script(text.str(), "reproduce.script");
+  ASSERT_EQ(script.answers.size(), 1u);
+  EXPECT_EQ(script.answers[0].choice, 99);
+  sim::MemoryConfigStore configs;
+  const Loader loader{HART_TEST_RUNTIME_DIR};
+  EXPECT_THROW(sim::run_method(loader, "FFF501", "PickLevel", {}, script, configs, sim::RunSetup{}),
+               std::out_of_range);
+  fs::remove_all(out);
+}
+
+HART_COMMAND(CMD_READ_X);
+HART_VARIABLE(VAR_X);
+HART_VARIABLE(VAR_R);
+
+// The replies modes give every variable the plain run read its extreme value,
+// in the kind it was read as; the per-variable modes one variable at a time.
+TEST(Sweep, RepliesFillTheVariablesThePlainRunReadWithExtremes) {
+  MethodTable table;
+  table.define("ReadX", [](Host& h) {
+    h.ReadCommand(CMD_READ_X);
+    const Int x = h._ivar_value(VAR_X);
+    const Real r = h._fvar_value(VAR_R);
+    if (x == std::numeric_limits<Int>::max() && r == 1e308) throw Error("saw the largest values");
+    if (x == std::numeric_limits<Int>::min() && r == -1e308) throw Error("saw the smallest values");
+    if (x == std::numeric_limits<Int>::max() && r == 0) throw Error("saw the largest integer alone");
+    if (x == 0 && r == -1e308) throw Error("saw the smallest real alone");
+  });
+  const auto shared = std::make_shared<const MethodTable>(std::move(table));
+  std::vector<sim::Read> reads;
+  EXPECT_EQ(sim::run_once(shared, "ReadX", sim::Mode::plain, reads).outcome, sim::Outcome::returned);
+  ASSERT_EQ(reads.size(), 2u);
+  EXPECT_EQ(reads[0].variable, "VAR_X");
+  EXPECT_EQ(reads[1].kind, 1u);
+  EXPECT_EQ(sim::run_once(shared, "ReadX", sim::Mode::replies_max, reads).message, "saw the largest values");
+  EXPECT_EQ(sim::run_once(shared, "ReadX", sim::Mode::replies_min, reads).message, "saw the smallest values");
+  // One variable at a time: the other stays as the plain device leaves it.
+  const sim::RunReport integer_alone = sim::run_once(shared, "ReadX", sim::Mode::reply_one_max, reads, 0);
+  EXPECT_EQ(integer_alone.message, "saw the largest integer alone");
+  EXPECT_EQ(integer_alone.mode, "reply-one-max VAR_X");
+  EXPECT_EQ(sim::run_once(shared, "ReadX", sim::Mode::reply_one_min, reads, 1).message, "saw the smallest real alone");
+}
+
+TEST(Sweep, ArgumentsFollowTheParameters) {
+  using P = Parameter;
+  const P parameters[] = {P::integer, P::real, P::identifier};
+  EXPECT_EQ(sim::sweep_arguments(parameters, sim::Mode::plain),
+            (std::vector<Value>{Int{0}, Real{0}, Identifier{sim::kSweepIdentifier}}));
+  EXPECT_EQ(sim::sweep_arguments(parameters, sim::Mode::argument_max),
+            (std::vector<Value>{std::numeric_limits<Int>::max(), Real{1e308}, Identifier{sim::kSweepIdentifier}}));
+}
+
+// A run that loops without host operations passes the time bound: the sweep
+// names it and ends the process.
+TEST(SweepDeathTest, ARunPastTheTimeBoundEndsTheSweepNamingIt) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const fs::path out = scratch("spin");
+  sim::SweepOptions options = faults_package("FFF502", out);
+  options.time_bound = std::chrono::milliseconds(300);
+  EXPECT_EXIT(
+      {
+        sim::Sweep sweep(options);
+        sweep.run(std::cerr);
+      },
+      ::testing::ExitedWithCode(3),
+      "FAIL dd/built-in/Test/Faults/FFF502 Spin \\(mode plain\\): the run took more than 0.3 s");
+}
+
+}  // namespace
