@@ -23,7 +23,8 @@ namespace {
 constexpr std::array<std::string_view, std::size(kModes)> kModeNames = {
     "plain",     "commands-fail", "dialogs-cancel", "select-99",    "select--5",
     "enter-0",   "enter--1",      "enter-1e308",    "enter-text",   "replies-max",
-    "replies-min", "argument-1",  "argument--1",    "argument-max", "argument-min",
+    "replies-min", "reply-one-max", "reply-one-min", "argument-1",  "argument--1",
+    "argument-max", "argument-min",
 };
 
 // The device's largest and smallest values; a long text with list separators
@@ -34,7 +35,7 @@ struct Extremes {
   std::string text;
 };
 Extremes extremes(Mode mode) {
-  if (mode == Mode::replies_max) {
+  if (mode == Mode::replies_max || mode == Mode::reply_one_max) {
     std::string text;
     for (int i = 0; i < 150; ++i) text += "X;";
     return {std::numeric_limits<Int>::max(), 1e308, text};
@@ -119,16 +120,17 @@ class FaultUser final : public User {
 // run script; in the plain run it learns which variables the method reads.
 class FaultDevice final : public Device {
  public:
-  FaultDevice(Mode mode, std::vector<Read>& reads) : mode_(mode), reads_(reads) {
-    if (mode == Mode::replies_max || mode == Mode::replies_min) {
-      const Extremes values = extremes(mode);
-      for (const Read& read : reads) {
-        Datum value = values.text;
-        if (read.kind == 0) value = values.integer;
-        else if (read.kind == 1) value = values.real;
-        reply_.emplace_back(read.variable, value);
-      }
-    }
+  FaultDevice(Mode mode, std::vector<Read>& reads, std::size_t variable) : mode_(mode), reads_(reads) {
+    const Extremes values = extremes(mode);
+    auto add = [&](const Read& read) {
+      Datum value = values.text;
+      if (read.kind == 0) value = values.integer;
+      else if (read.kind == 1) value = values.real;
+      reply_.emplace_back(read.variable, value);
+    };
+    if (mode == Mode::replies_max || mode == Mode::replies_min)
+      for (const Read& read : reads) add(read);
+    if (per_variable_mode(mode) && variable < reads.size()) add(reads[variable]);
   }
 
   Exchange exchange(std::string_view command) override {
@@ -177,6 +179,8 @@ std::optional<Mode> mode_named(std::string_view name) {
   return std::nullopt;
 }
 
+bool per_variable_mode(Mode mode) { return mode == Mode::reply_one_max || mode == Mode::reply_one_min; }
+
 bool argument_mode(Mode mode) {
   return mode == Mode::argument_1 || mode == Mode::argument_minus_1 || mode == Mode::argument_max ||
          mode == Mode::argument_min;
@@ -206,8 +210,10 @@ std::vector<Value> sweep_arguments(std::span<const Parameter> parameters, Mode m
 }
 
 RunReport run_once(const std::shared_ptr<const MethodTable>& table, std::string_view method, Mode mode,
-                   std::vector<Read>& reads) {
+                   std::vector<Read>& reads, std::size_t variable) {
   RunReport report;
+  report.mode = mode_name(mode);
+  if (per_variable_mode(mode) && variable < reads.size()) report.mode += " " + reads[variable].variable;
   const Method* entry = table->method(method);
   if (entry) report.args = sweep_arguments(entry->parameters(), mode);
   Script script;
@@ -216,7 +222,7 @@ RunReport run_once(const std::shared_ptr<const MethodTable>& table, std::string_
   MemoryConfigStore configs;
   std::vector<std::string> answers;
   FaultUser user(mode, answers);
-  FaultDevice device(mode, reads);
+  FaultDevice device(mode, reads, variable);
   RunSetup setup;
   setup.user = &user;
   setup.device = &device;
@@ -240,7 +246,7 @@ RunReport run_once(const std::shared_ptr<const MethodTable>& table, std::string_
     end(Outcome::failed, "threw something that is no std::exception");
   }
   if (report.outcome == Outcome::failed) {
-    report.script = "# The fault sweep's run in mode " + std::string(mode_name(mode)) + ": " + report.message + "\n";
+    report.script = "# The fault sweep's run in mode " + report.mode + ": " + report.message + "\n";
     for (std::string_view name : kSweepConfigs) report.script += "config " + quote(name) + "\n";
     report.script += device.script_lines();
     for (const std::string& answer : answers) report.script += answer + "\n";
@@ -262,14 +268,23 @@ struct Sweep::Item {
   std::string method;
   std::vector<Mode> modes;
   std::string label;  // "PACKAGE METHOD", for the watchdog and crash handlers
-  std::vector<Outcome> outcomes;  // per mode
-  std::vector<std::string> failures;  // per mode: the report of a failed run, the message of a stopped one
+  // One per run: its mode, its outcome, and the report of a failed run or the
+  // message of a stopped one.
+  struct Result {
+    Mode mode;
+    std::string mode_label;
+    Outcome outcome;
+    std::string text;
+  };
+  std::vector<Result> results;
 };
 
 struct Sweep::Worker {
   std::atomic<std::int64_t> started{0};  // steady-clock nanoseconds of the run under way; 0 when idle
   std::atomic<std::size_t> item{0};
   std::atomic<std::size_t> mode{0};
+  std::atomic<const std::string*> variable{nullptr};  // of a per-variable mode, while its run is under way
+  std::atomic<std::thread::id> thread{};
 };
 
 Sweep::Sweep(SweepOptions options) : options_(std::move(options)) {}
@@ -283,17 +298,25 @@ void Sweep::name_running(int fd) const noexcept {
       text.remove_prefix(static_cast<std::size_t>(n));
     }
   };
-  for (unsigned w = 0; w < worker_count_; ++w) {
-    const Worker& worker = workers_[w];
-    if (worker.started.load() == 0) continue;
-    const std::size_t item = worker.item.load();
-    if (item >= items_.size()) continue;
-    put("fault sweep: running: ");
-    put(items_[item].label);
-    put(" (mode ");
-    put(kModeNames[worker.mode.load() % kModeNames.size()]);
-    put(")\n");
-  }
+  // The handler runs on the thread whose run failed: that run first, then the
+  // others under way.
+  const std::thread::id self = std::this_thread::get_id();
+  for (const bool own : {true, false})
+    for (unsigned w = 0; w < worker_count_; ++w) {
+      const Worker& worker = workers_[w];
+      if (worker.started.load() == 0 || (worker.thread.load() == self) != own) continue;
+      const std::size_t item = worker.item.load();
+      if (item >= items_.size()) continue;
+      put(own ? "fault sweep: the run that failed: " : "fault sweep: also running: ");
+      put(items_[item].label);
+      put(" (mode ");
+      put(kModeNames[worker.mode.load() % kModeNames.size()]);
+      if (const std::string* variable = worker.variable.load(); own && variable) {
+        put(" ");
+        put(*variable);
+      }
+      put(")\n");
+    }
 }
 
 namespace {
@@ -309,15 +332,15 @@ std::string failure_report(const std::filesystem::path& runtime, const std::file
                            const RunReport& report) {
   std::ostringstream args;
   for (const Value& arg : report.args) args << ' ' << argument_text(arg);
-  const std::string stem = package.substr(package.rfind('/') + 1);
-  const std::filesystem::path file = out / (stem + '-' + method + '-' + std::string(mode_name(mode)) + ".script");
+  std::string stem = package.substr(package.rfind('/') + 1) + '-' + method + '-' + report.mode;
+  std::replace(stem.begin(), stem.end(), ' ', '-');
+  const std::filesystem::path file = out / (stem + ".script");
   std::error_code ec;
   std::filesystem::create_directories(out, ec);
   std::ofstream(file) << report.script;
   const std::string shown = quote(std::string_view(package).substr(1));
   std::ostringstream text;
-  text << "FAIL " << package.substr(1) << ' ' << method << args.str() << " (mode " << mode_name(mode)
-       << "): " << report.message << "\n  reproduce: hartmethods run --runtime " << runtime.string() << " --script "
+  text << "FAIL " << package.substr(1) << ' ' << method << args.str() << " (mode " << report.mode << "): " << report.message << "\n  reproduce: hartmethods run --runtime " << runtime.string() << " --script "
        << file.string() << ' ' << shown << ' ' << method << args.str() << "\n  or: fault_sweep --runtime "
        << runtime.string() << " --package " << shown << " --method " << method << " --mode " << mode_name(mode)
        << '\n';
@@ -372,6 +395,7 @@ SweepResult Sweep::run(std::ostream& log) {
   std::atomic<bool> done{false};
 
   auto work = [&](Worker& worker) {
+    worker.thread = std::this_thread::get_id();
     for (std::size_t i = next++; i < items_.size(); i = next++) {
       Item& item = items_[i];
       worker.item = i;
@@ -379,17 +403,21 @@ SweepResult Sweep::run(std::ostream& log) {
       std::vector<Read> reads;
       for (const Mode mode : item.modes) {
         worker.mode = static_cast<std::size_t>(mode);
-        worker.started = now_ns();
-        RunReport report = run_once(tables[item.package], item.method, mode, reads);
-        worker.started = 0;
-        // The plain run of a single-mode sweep only prepares the replies modes.
-        if (options_.mode && mode != *options_.mode) continue;
-        item.outcomes.push_back(report.outcome);
-        if (report.outcome != Outcome::failed) {
-          item.failures.emplace_back(report.outcome == Outcome::stopped ? report.message : std::string());
-          continue;
+        // A per-variable mode runs once for each variable the plain run read.
+        const std::size_t runs = per_variable_mode(mode) ? reads.size() : 1;
+        for (std::size_t variable = 0; variable < runs; ++variable) {
+          worker.variable = runs > 1 || per_variable_mode(mode) ? &reads[variable].variable : nullptr;
+          worker.started = now_ns();
+          RunReport report = run_once(tables[item.package], item.method, mode, reads, variable);
+          worker.started = 0;
+          worker.variable = nullptr;
+          // The plain run of a single-mode sweep only prepares the replies modes.
+          if (options_.mode && mode != *options_.mode) continue;
+          std::string text = report.outcome == Outcome::stopped ? report.message : std::string();
+          if (report.outcome == Outcome::failed)
+            text = failure_report(options_.runtime, options_.out, packages[item.package], item.method, mode, report);
+          item.results.push_back({mode, report.mode, report.outcome, std::move(text)});
         }
-        item.failures.push_back(failure_report(options_.runtime, options_.out, packages[item.package], item.method, mode, report));
       }
     }
   };
@@ -428,24 +456,19 @@ SweepResult Sweep::run(std::ostream& log) {
   for (const Item& item : items_) {
     ++result.methods;
     package_swept[item.package] = true;
-    std::size_t k = 0;
-    for (const Mode mode : item.modes) {
-      if (options_.mode && mode != *options_.mode) continue;
-      const Outcome outcome = item.outcomes[k];
-      result.totals.add(outcome);
-      per_package[item.package].add(outcome);
-      per_mode[static_cast<std::size_t>(mode)].add(outcome);
-      if (outcome == Outcome::failed) {
-        result.failures.push_back(item.failures[k]);
-      } else if (outcome == Outcome::stopped) {
-        auto same = [&](const SweepResult::Stop& stop) { return stop.message == item.failures[k]; };
+    for (const Item::Result& run : item.results) {
+      result.totals.add(run.outcome);
+      per_package[item.package].add(run.outcome);
+      per_mode[static_cast<std::size_t>(run.mode)].add(run.outcome);
+      if (run.outcome == Outcome::failed) {
+        result.failures.push_back(run.text);
+      } else if (run.outcome == Outcome::stopped) {
+        auto same = [&](const SweepResult::Stop& stop) { return stop.message == run.text; };
         auto it = std::find_if(result.stops.begin(), result.stops.end(), same);
         if (it == result.stops.end())
-          it = result.stops.insert(result.stops.end(), {item.failures[k], item.label + " (mode " +
-                                                                              std::string(mode_name(mode)) + ")"});
+          it = result.stops.insert(result.stops.end(), {run.text, item.label + " (mode " + run.mode_label + ")"});
         ++it->count;
       }
-      ++k;
     }
   }
   for (std::size_t p = 0; p < packages.size(); ++p)

@@ -57,6 +57,8 @@ enum class Mode {
   enter_text,      // a text
   replies_max,     // every reply sets the variables the method reads (in the plain run) to the largest values
   replies_min,     // ... to the smallest values (and an empty text)
+  reply_one_max,   // one run per variable the plain run read: every reply sets that one alone to its largest
+  reply_one_min,   // ... to its smallest value (the others stay as the plain device leaves them)
   argument_1,      // number arguments 1 (modes of methods with number parameters only)
   argument_minus_1,
   argument_max,
@@ -65,12 +67,15 @@ enum class Mode {
 inline constexpr Mode kModes[] = {
     Mode::plain,       Mode::commands_fail, Mode::dialogs_cancel, Mode::select_99,        Mode::select_minus_5,
     Mode::enter_0,     Mode::enter_minus_1, Mode::enter_1e308,    Mode::enter_text,       Mode::replies_max,
-    Mode::replies_min, Mode::argument_1,    Mode::argument_minus_1, Mode::argument_max,   Mode::argument_min,
+    Mode::replies_min, Mode::reply_one_max, Mode::reply_one_min,    Mode::argument_1,     Mode::argument_minus_1,
+    Mode::argument_max, Mode::argument_min,
 };
 std::string_view mode_name(Mode mode);
 std::optional<Mode> mode_named(std::string_view name);
 // True for the modes that change number arguments.
 bool argument_mode(Mode mode);
+// True for the modes that run once per variable the plain run read.
+bool per_variable_mode(Mode mode);
 
 enum class Outcome {
   returned,  // the method returned
@@ -88,14 +93,15 @@ struct Read {
 struct RunReport {
   Outcome outcome = Outcome::returned;
   std::string message;  // the error, when it did not return
+  std::string mode;     // the mode's name, with the variable of a per-variable mode
   std::string script;   // a run script that reproduces the run with `hartmethods run`
   std::vector<Value> args;
 };
 
 // One run of `method` of `table` under `mode`. A plain run fills `reads`, the
-// replies modes use them.
+// replies modes use them; a per-variable mode fills reads[variable] alone.
 RunReport run_once(const std::shared_ptr<const MethodTable>& table, std::string_view method, Mode mode,
-                   std::vector<Read>& reads);
+                   std::vector<Read>& reads, std::size_t variable = 0);
 
 // The arguments a method gets in a mode, derived from its parameters.
 std::vector<Value> sweep_arguments(std::span<const Parameter> parameters, Mode mode);

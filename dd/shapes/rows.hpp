@@ -120,13 +120,14 @@ struct ItemPolicy {
 
 // An item command pair: the item's read method reads `<item>_R`, its write
 // method sends `<item>_W`, then the item's re-reads. A read-only item has no
-// write method; an item written only has no read method. A row with a policy
-// of its own writes by it instead of the table's.
+// write method (its row ends after the read: `{"ReadSum", SUM_R}`); an item
+// written only has no read method. A row with a policy of its own writes by it
+// instead of the table's.
 struct ItemPair {
   std::string_view read_method;  // empty: no read method
   Command read;
-  std::string_view write_method;  // empty: no write method
-  Command write;
+  std::string_view write_method{};  // empty: no write method
+  Command write{};
   ReReadList re_reads{};
   std::optional<ItemPolicy> policy{};
 };

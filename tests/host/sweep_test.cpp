@@ -65,8 +65,10 @@ TEST(Sweep, CatchesEachFaultInTheModesThatShowItAndNoneElse) {
   for (const Expected& e : expected) EXPECT_EQ(count(result.failures, e.what), e.runs) << e.what;
   EXPECT_EQ(result.failures.size(), 23u);
   EXPECT_EQ(result.totals.failed, 23u);
-  // The identifier parameter gets the dummy identifier; it has no argument modes.
-  EXPECT_EQ(result.totals.runs, 5u * 11u);
+  // Eleven modes for each method (the identifier parameter gets the dummy
+  // identifier; there are no argument modes), and one run in each of the two
+  // per-variable modes for the one variable the plain runs read (Sound's level).
+  EXPECT_EQ(result.totals.runs, 5u * 11u + 2u);
   fs::remove_all(out);
 }
 
@@ -108,7 +110,7 @@ HART_VARIABLE(VAR_X);
 HART_VARIABLE(VAR_R);
 
 // The replies modes give every variable the plain run read its extreme value,
-// in the kind it was read as.
+// in the kind it was read as; the per-variable modes one variable at a time.
 TEST(Sweep, RepliesFillTheVariablesThePlainRunReadWithExtremes) {
   MethodTable table;
   table.define("ReadX", [](Host& h) {
@@ -117,6 +119,8 @@ TEST(Sweep, RepliesFillTheVariablesThePlainRunReadWithExtremes) {
     const Real r = h._fvar_value(VAR_R);
     if (x == std::numeric_limits<Int>::max() && r == 1e308) throw Error("saw the largest values");
     if (x == std::numeric_limits<Int>::min() && r == -1e308) throw Error("saw the smallest values");
+    if (x == std::numeric_limits<Int>::max() && r == 0) throw Error("saw the largest integer alone");
+    if (x == 0 && r == -1e308) throw Error("saw the smallest real alone");
   });
   const auto shared = std::make_shared<const MethodTable>(std::move(table));
   std::vector<sim::Read> reads;
@@ -126,6 +130,11 @@ TEST(Sweep, RepliesFillTheVariablesThePlainRunReadWithExtremes) {
   EXPECT_EQ(reads[1].kind, 1u);
   EXPECT_EQ(sim::run_once(shared, "ReadX", sim::Mode::replies_max, reads).message, "saw the largest values");
   EXPECT_EQ(sim::run_once(shared, "ReadX", sim::Mode::replies_min, reads).message, "saw the smallest values");
+  // One variable at a time: the other stays as the plain device leaves it.
+  const sim::RunReport integer_alone = sim::run_once(shared, "ReadX", sim::Mode::reply_one_max, reads, 0);
+  EXPECT_EQ(integer_alone.message, "saw the largest integer alone");
+  EXPECT_EQ(integer_alone.mode, "reply-one-max VAR_X");
+  EXPECT_EQ(sim::run_once(shared, "ReadX", sim::Mode::reply_one_min, reads, 1).message, "saw the smallest real alone");
 }
 
 TEST(Sweep, ArgumentsFollowTheParameters) {

@@ -9,33 +9,22 @@
 #include <string_view>
 #include <vector>
 
-#include "host/table.hpp"
-#include "sim/case_file.hpp"
+#include "tests/package_tables/package_run.hpp"
 
 namespace {
 
-constexpr std::string_view kBoer = "/dd/built-in/BOER/BOER866/FB0405";
-constexpr std::string_view kDerSensor = "/dd/built-in/Der Sensor/HTP3051/932005";
-constexpr std::string_view kAbb = "/dd/built-in/ABB/2600T-262^264/1A0402";
-constexpr std::string_view kAbbRevision1 = "/dd/built-in/ABB/2600T-262^264/1A0401";
+constexpr std::string_view kBoer = "dd/built-in/BOER/BOER866/FB0405";
+constexpr std::string_view kDerSensor = "dd/built-in/Der Sensor/HTP3051/932005";
+constexpr std::string_view kAbb = "dd/built-in/ABB/2600T-262^264/1A0402";
+constexpr std::string_view kAbbRevision1 = "dd/built-in/ABB/2600T-262^264/1A0401";
 
-const hart::Loader& runtime() {
-  static const hart::Loader loader{HART_RUNTIME_DIR};
-  return loader;
-}
-
-std::set<std::string> method_names(std::string_view package) {
-  const std::vector<std::string> names = runtime().load(package).method_names();
-  return {names.begin(), names.end()};
-}
+using hart::testing::library_with;
+using hart::testing::method_names;
 
 // The transcript of `method` of `package` on a device given by the script lines.
 std::vector<std::string> run(std::string_view package, std::string_view method,
                              const std::vector<std::string>& script = {}) {
-  std::string text = "package " + std::string(package.substr(1)) + "\nmethod " + std::string(method) + "\n";
-  for (const std::string& line : script) text += line + "\n";
-  text += "---\n";
-  return hart::sim::run_case(hart::sim::parse_case(text, std::string(method)), runtime());
+  return hart::testing::run_lines(package, method, script);
 }
 
 // ---- Method tables ----------------------------------------------------------------
@@ -72,7 +61,6 @@ const std::vector<std::string> kAbbMethods = {
 };
 
 TEST(FurtherMakersMethodTables, EachPackageIsTheLibraryWithItsOwnMethods) {
-  const std::set<std::string> library = method_names("/dd/system/COMMON");
   struct Row {
     std::string_view package;
     std::vector<std::string> own;
@@ -96,9 +84,7 @@ TEST(FurtherMakersMethodTables, EachPackageIsTheLibraryWithItsOwnMethods) {
     SCOPED_TRACE(row.package);
     const std::set<std::string> own(row.own.begin(), row.own.end());
     EXPECT_EQ(own.size(), row.count);
-    std::set<std::string> expected = library;
-    expected.insert(own.begin(), own.end());
-    EXPECT_EQ(method_names(row.package), expected);
+    EXPECT_EQ(method_names(row.package), library_with(row.own));
   }
   EXPECT_EQ(method_names(kAbbRevision1), method_names(kAbb));
 }

@@ -9,34 +9,23 @@
 #include <string_view>
 #include <vector>
 
-#include "host/table.hpp"
-#include "sim/case_file.hpp"
+#include "tests/package_tables/package_run.hpp"
 
 namespace {
 
-constexpr std::string_view kLabom = "/dd/built-in/LABOM/PASCAL Ci4 Delta P/7FEC00";
-constexpr std::string_view kHvp = "/dd/built-in/SIC/HVP/D48205";
-constexpr std::string_view kPds2 = "/dd/built-in/SIC/PDS/D48102";
-constexpr std::string_view kPds3 = "/dd/built-in/SIC/PDS/D48103";
-constexpr std::string_view kPds4 = "/dd/built-in/SIC/PDS/D48104";
+constexpr std::string_view kLabom = "dd/built-in/LABOM/PASCAL Ci4 Delta P/7FEC00";
+constexpr std::string_view kHvp = "dd/built-in/SIC/HVP/D48205";
+constexpr std::string_view kPds2 = "dd/built-in/SIC/PDS/D48102";
+constexpr std::string_view kPds3 = "dd/built-in/SIC/PDS/D48103";
+constexpr std::string_view kPds4 = "dd/built-in/SIC/PDS/D48104";
 
-const hart::Loader& runtime() {
-  static const hart::Loader loader{HART_RUNTIME_DIR};
-  return loader;
-}
-
-std::set<std::string> method_names(std::string_view package) {
-  const std::vector<std::string> names = runtime().load(package).method_names();
-  return {names.begin(), names.end()};
-}
+using hart::testing::library_with;
+using hart::testing::method_names;
 
 // The transcript of `method` of `package` on a device given by the script lines.
 std::vector<std::string> run(std::string_view package, std::string_view method,
                              const std::vector<std::string>& script = {}) {
-  std::string text = "package " + std::string(package.substr(1)) + "\nmethod " + std::string(method) + "\n";
-  for (const std::string& line : script) text += line + "\n";
-  text += "---\n";
-  return hart::sim::run_case(hart::sim::parse_case(text, std::string(method)), runtime());
+  return hart::testing::run_lines(package, method, script);
 }
 
 // ---- Method tables ----------------------------------------------------------------
@@ -73,7 +62,6 @@ const std::vector<std::string> kPdsMethods = {
 };
 
 TEST(LabomSicMethodTables, EachPackageIsTheLibraryWithItsOwnMethods) {
-  const std::set<std::string> library = method_names("/dd/system/COMMON");
   struct Row {
     std::string_view package;
     const std::vector<std::string>& own;
@@ -87,9 +75,7 @@ TEST(LabomSicMethodTables, EachPackageIsTheLibraryWithItsOwnMethods) {
     SCOPED_TRACE(row.package);
     const std::set<std::string> own(row.own.begin(), row.own.end());
     EXPECT_EQ(own.size(), row.count);
-    std::set<std::string> expected = library;
-    expected.insert(own.begin(), own.end());
-    EXPECT_EQ(method_names(row.package), expected);
+    EXPECT_EQ(method_names(row.package), library_with(row.own));
   }
 }
 

@@ -26,4 +26,15 @@ inline std::vector<std::string> names_beyond_library(std::string_view package) {
   return names;
 }
 
+// The table a full package should have: the library's methods and the
+// package's own (its replacements of library methods among them), sorted as
+// method_names gives them.
+inline std::vector<std::string> library_with(const std::vector<std::string>& own) {
+  std::vector<std::string> names = method_names("dd/system/COMMON");
+  names.insert(names.end(), own.begin(), own.end());
+  std::sort(names.begin(), names.end());
+  names.erase(std::unique(names.begin(), names.end()), names.end());
+  return names;
+}
+
 }  // namespace hart::testing

@@ -9,35 +9,24 @@
 #include <string_view>
 #include <vector>
 
-#include "host/table.hpp"
-#include "sim/case_file.hpp"
+#include "tests/package_tables/package_run.hpp"
 
 namespace {
 
-constexpr std::string_view kRevision3 = "/dd/built-in/Rosemount/3051/260603";
-constexpr std::string_view kRevision6 = "/dd/built-in/Rosemount/3051/260606";
-constexpr std::string_view kRevision7 = "/dd/built-in/Rosemount/3051/260607";
-constexpr std::string_view kRevision9 = "/dd/built-in/Rosemount/3051/260609";
-constexpr std::string_view k2088 = "/dd/built-in/Rosemount/2088/262303";
-constexpr std::string_view kFcxA2 = "/dd/built-in/FUJI/FCX-A2/150203";
+constexpr std::string_view kRevision3 = "dd/built-in/Rosemount/3051/260603";
+constexpr std::string_view kRevision6 = "dd/built-in/Rosemount/3051/260606";
+constexpr std::string_view kRevision7 = "dd/built-in/Rosemount/3051/260607";
+constexpr std::string_view kRevision9 = "dd/built-in/Rosemount/3051/260609";
+constexpr std::string_view k2088 = "dd/built-in/Rosemount/2088/262303";
+constexpr std::string_view kFcxA2 = "dd/built-in/FUJI/FCX-A2/150203";
 
-const hart::Loader& runtime() {
-  static const hart::Loader loader{HART_RUNTIME_DIR};
-  return loader;
-}
-
-std::set<std::string> method_names(std::string_view package) {
-  const std::vector<std::string> names = runtime().load(package).method_names();
-  return {names.begin(), names.end()};
-}
+using hart::testing::library_with;
+using hart::testing::method_names;
 
 // The transcript of `method` of `package` on a device given by the script lines.
 std::vector<std::string> run(std::string_view package, std::string_view method,
                              const std::vector<std::string>& script = {}) {
-  std::string text = "package " + std::string(package.substr(1)) + "\nmethod " + std::string(method) + "\n";
-  for (const std::string& line : script) text += line + "\n";
-  text += "---\n";
-  return hart::sim::run_case(hart::sim::parse_case(text, std::string(method)), runtime());
+  return hart::testing::run_lines(package, method, script);
 }
 
 // ---- Method tables ----------------------------------------------------------------
@@ -89,7 +78,6 @@ std::vector<std::string> fcx_a2_methods() {
 }
 
 TEST(PressureMethodTables, EachPackageIsTheLibraryWithItsOwnMethods) {
-  const std::set<std::string> library = method_names("/dd/system/COMMON");
   struct Row {
     std::string_view package;
     std::vector<std::string> own;
@@ -103,17 +91,15 @@ TEST(PressureMethodTables, EachPackageIsTheLibraryWithItsOwnMethods) {
     SCOPED_TRACE(row.package);
     const std::set<std::string> own(row.own.begin(), row.own.end());
     EXPECT_EQ(own.size(), row.count);
-    std::set<std::string> expected = library;
-    expected.insert(own.begin(), own.end());
-    EXPECT_EQ(method_names(row.package), expected);
+    EXPECT_EQ(method_names(row.package), library_with(row.own));
   }
 }
 
 // Revision 6 gets exactly revision 7's table, so nothing of revision 9.
 TEST(PressureMethodTables, Revision6IsRevision7) {
-  const std::set<std::string> revision6 = method_names(kRevision6);
+  const std::vector<std::string> revision6 = method_names(kRevision6);
   EXPECT_EQ(revision6, method_names(kRevision7));
-  EXPECT_EQ(revision6.count("ConfigAlarmSatLevel"), 0U);
+  EXPECT_FALSE(std::binary_search(revision6.begin(), revision6.end(), "ConfigAlarmSatLevel"));
 }
 
 // ---- Read and write rows ----------------------------------------------------------

@@ -2,7 +2,8 @@
 // irregular (by name, a pause, none where a sibling of the same command has
 // some, after success only), each after success and after the failure result;
 // the paced sends; the Vortex's sort of the PV unit into its class at the class
-// boundaries; and a setter followed by a read on one store.
+// boundaries; a setter followed by a read on one store; and the shared headers
+// of the magnetic and the vortex flowmeters together in one source.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "dd/built-in/Rosemount/magnetic_flow.hpp"
+#include "dd/built-in/Rosemount/vortex_flow.hpp"
 #include "sim/config_store.hpp"
 #include "sim/ref_host.hpp"
 #include "tests/package_tables/method_run.hpp"
@@ -172,5 +175,11 @@ TEST(RosemountVortexHook, PvUnitGoesIntoItsClassOnly) {
   }
 }
 
+// Command 135 carries the pulse scaling of the magnetic flowmeters and the
+// base units of the vortex flowmeters: one identifier serves the rows of both.
+TEST(RosemountSharedHeaders, IncludedTogetherShareOneIdentifier) {
+  static_assert(hart::rosemount::kWritePulseScaling.command.name == hart::rosemount::kWriteBaseVolumeUnit.command.name);
+  EXPECT_EQ(hart::rosemount::kWritePulseScaling.command.name, "PRIVATE_COMMAND_135");
+}
 
 }  // namespace

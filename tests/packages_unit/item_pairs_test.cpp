@@ -1,7 +1,7 @@
 // Item command pairs under each write policy: when the re-reads run (always,
 // or only after a send that did not fail) and whether the write hands back its
-// send result; a row's own policy over its table's; and a package that takes
-// some methods of another table by name.
+// send result; a row's own policy over its table's; a package that takes some
+// methods of another table by name; and a read-only row.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -113,6 +113,16 @@ TEST(ItemPairs, MethodsTakenByNameAreTheOnlyOnesDefined) {
   EXPECT_EQ(package.table.method_names(), (std::vector<std::string>{"ReadLevel", "WriteMode"}));
   // The taken write keeps its row's policy.
   EXPECT_EQ(run(package.table, "WriteMode", "result MODE_W 0x80\n"), "send_command MODE_W -> 0x80\nreturn 128\n");
+}
+
+// A read-only item's row ends after its read: no write method comes with it.
+constexpr ItemPair kReadOnly[] = {{"ReadSpan", SPAN_R}};
+
+TEST(ItemPairs, AReadOnlyRowDefinesItsReadAlone) {
+  TablePackage package;
+  shapes::define_item_pairs(package, kReadOnly, ItemPolicy{});
+  EXPECT_EQ(package.table.method_names(), (std::vector<std::string>{"ReadSpan"}));
+  EXPECT_EQ(run(package.table, "ReadSpan", ""), "ReadCommand SPAN_R -> 0x00\nreturn\n");
 }
 
 }  // namespace

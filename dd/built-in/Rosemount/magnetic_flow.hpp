@@ -1,15 +1,10 @@
 #pragma once
 // The write rows that the Rosemount magnetic flowmeter packages share, name
 // and body: the two devices number their flow-setting commands alike.
+#include "dd/built-in/Rosemount/ids.hpp"
 #include "dd/shapes/rows.hpp"
-#include "host/ids.hpp"
 
 namespace hart::rosemount {
-
-HART_COMMAND(PRIVATE_COMMAND_135);  // pulse scaling
-HART_COMMAND(PRIVATE_COMMAND_136);  // pulse width
-HART_COMMAND(PRIVATE_COMMAND_137);  // low flow cutoff
-HART_COMMAND(PRIVATE_COMMAND_142);  // time limit of the signal processing
 
 // Each sends once; the result is not looked at and nothing is re-read.
 inline constexpr shapes::WriteRow kWritePulseScaling{"WritePulseScaling", PRIVATE_COMMAND_135};

@@ -1,16 +1,18 @@
 #pragma once
-// What the Rosemount vortex flowmeter packages (8800D, Vortex) share: the
-// device-specific commands both number alike, the read and write rows that are
-// the same in both, the editable copy, the display bit mask, the guided setter,
-// the density-class choice, the pulse-frequency test and the rate-based pulse
-// scaling. Each takes the package's texts and identifiers; a package that sends
-// through its paced-send method names it in `send_method` (empty: send_command,
+// What the Rosemount vortex flowmeter packages (8800D, Vortex) share, over the
+// device-specific commands both number alike (dd/built-in/Rosemount/ids.hpp):
+// the read and write rows that are the same in both, the editable copy, the
+// display bit mask, the guided setter, the density-class choice, the
+// pulse-frequency test and the rate-based pulse scaling. Each takes the
+// package's texts and identifiers; a package that sends through its paced-send
+// method names it in `send_method` (empty: send_command,
 // dd/shapes/paced_send.hpp).
 // Rows must live in static storage when a defined method refers to them.
 #include <optional>
 #include <span>
 #include <string_view>
 
+#include "dd/built-in/Rosemount/ids.hpp"
 #include "dd/built-in/Rosemount/pulse_test.hpp"
 #include "dd/shapes/confirmed_action.hpp"
 #include "dd/shapes/fixed_list.hpp"
@@ -22,18 +24,7 @@
 
 namespace hart::rosemount {
 
-// ---- Commands and variables both packages use ------------------------------
-
-HART_COMMAND(PRIVATE_COMMAND_128);  // display bit mask and materials
-HART_COMMAND(PRIVATE_COMMAND_129);
-HART_COMMAND(PRIVATE_COMMAND_130);  // meter body number
-HART_COMMAND(PRIVATE_COMMAND_132);  // base volume and time units, conversion number
-HART_COMMAND(PRIVATE_COMMAND_134);  // K factor
-HART_COMMAND(PRIVATE_COMMAND_135);
-HART_COMMAND(PRIVATE_COMMAND_138);  // low-flow cutoff
-HART_COMMAND(PRIVATE_COMMAND_140);  // pulse-frequency test
-HART_COMMAND(PRIVATE_COMMAND_145);  // trigger level
-HART_COMMAND(PRIVATE_COMMAND_152);  // signal strength, density ratio, shedding frequency at URV
+// ---- Variables both packages use ---------------------------------------------
 
 HART_VARIABLE(VAR_DISPLAY_BITS);
 

@@ -187,7 +187,7 @@ constexpr shapes::ItemPair kItems[] = {
     {"ReadTotalizer2Mode",       CMD_READ_TOTALIZER2_MODE,    "WriteTotalizer2Mode",      CMD_WRITE_TOTALIZER2_MODE},
     {"ReadTotalizer2FailSafe",   CMD_READ_TOTALIZER2_FAILSAFE, "WriteTotalizer2FailSafe", CMD_WRITE_TOTALIZER2_FAILSAFE},
     // Sensor: the low trim's write reads the measuring pressure first (below).
-    {"ReadLowTrimSensor",        CMD_READ_LOW_TRIM_SENSOR,    "",                         {}},
+    {"ReadLowTrimSensor",        CMD_READ_LOW_TRIM_SENSOR},
     {"ReadHighTrimSensor",       CMD_READ_HIGH_TRIM_SENSOR,   "WriteHighTrimSensor",      CMD_WRITE_HIGH_TRIM_SENSOR,   kAfterTrim},
     // Simulation: the mode's read dispatches too (below).
     {"ReadCurrentMode",          CMD_READ_CURRENT_MODE,       "WriteCurrentMode",         CMD_WRITE_CURRENT_MODE},

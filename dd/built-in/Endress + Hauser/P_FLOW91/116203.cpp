@@ -163,23 +163,23 @@ constexpr shapes::ReReadList kLiquid{ReadMethod{"ReadLiquid"}, ReadMethod{"ReadS
                                      ReadMethod{"ReadViscosity"}};
 constexpr shapes::ReReadList kSensorPosition{ReadMethod{"ReadPositiveSensor"}, ReadMethod{"ReadSensorDistance"}};
 
-// The items in the device's table order; "" marks a read-only item's missing
-// write. The time constant is read with universal command 15.
+// The items in the device's table order; a read-only item's row ends after its
+// read. The time constant is read with universal command 15.
 constexpr shapes::ItemPair kItems[] = {
     // read method                       read                             write method                          write                             re-reads
     // Device information and measured values.
-    {"ReadVarMapping",                   COMMON_COMMAND_50,               "",                                   {}},
-    {"ReadVolumeFlow",                   VOLUME_FLOW_R,                   "",                                   {}},
-    {"ReadSoundVelocity",                SOUND_VELOCITY_R,                "",                                   {}},
-    {"ReadFlowVelocity",                 FLOW_VELOCITY_R,                 "",                                   {}},
-    {"ReadSignalStrength",               SIGNAL_STRENGTH_R,               "",                                   {}},
+    {"ReadVarMapping",                   COMMON_COMMAND_50},
+    {"ReadVolumeFlow",                   VOLUME_FLOW_R},
+    {"ReadSoundVelocity",                SOUND_VELOCITY_R},
+    {"ReadFlowVelocity",                 FLOW_VELOCITY_R},
+    {"ReadSignalStrength",               SIGNAL_STRENGTH_R},
     // Units: a new unit changes the values shown in it.
     {"ReadVolumeFlowUnit",               VOLUME_FLOW_UNIT_R,              "WriteVolumeFlowUnit",                VOLUME_FLOW_UNIT_W,
      {ReadMethod{"ReadVolumeFlow"}, ReadMethod{"ReadCurrentValue20mA"}, ReadMethod{"ReadOnValue"},
       ReadMethod{"ReadOffValue"}, ReadMethod{"ReadOnValueLFCutoff"}}},
     {"ReadVolumeUnit",                   VOLUME_UNIT_R,                   "WriteVolumeUnit",                    VOLUME_UNIT_W,
      {ReadMethod{"ReadVolumePulseUnit"}, ReadMethod{"ReadSum"}, ReadMethod{"ReadOverflow"}, ReadMethod{"ReadPulseValue"}}},
-    {"ReadVolumePulseUnit",              VOLUME_PULSE_UNIT_R,             "",                                   {}},
+    {"ReadVolumePulseUnit",              VOLUME_PULSE_UNIT_R},
     {"ReadTemperatureUnit",              TEMPERATURE_UNIT_R,              "WriteTemperatureUnit",               TEMPERATURE_UNIT_W,
      {ReadMethod{"ReadTemperature"}}},
     {"ReadVelocityUnit",                 VELOCITY_UNIT_R,                 "WriteVelocityUnit",                  VELOCITY_UNIT_W,
@@ -202,8 +202,8 @@ constexpr shapes::ItemPair kItems[] = {
     {"ReadTestDisplay",                  TEST_DISPLAY_R,                  "WriteTestDisplay",                   TEST_DISPLAY_W,
      {ReadMethod{"ReadTestDisplay"}}},
     // Totalizer: the reset re-reads only itself.
-    {"ReadSum",                          SUM_R,                           "",                                   {}},
-    {"ReadOverflow",                     OVERFLOW_R,                      "",                                   {}},
+    {"ReadSum",                          SUM_R},
+    {"ReadOverflow",                     OVERFLOW_R},
     {"ReadResetTotalizer",               RESET_TOTALIZER_R,               "WriteResetTotalizer",                RESET_TOTALIZER_W,
      {ReadMethod{"ReadResetTotalizer"}}},
     // Current output.
@@ -247,10 +247,10 @@ constexpr shapes::ItemPair kItems[] = {
     {"ReadSensorType",                   SENSOR_TYPE_R,                   "WriteSensorType",                    SENSOR_TYPE_W,                    kSensorPosition},
     {"ReadSensorConfig",                 SENSOR_CONFIG_R,                 "WriteSensorConfig",                  SENSOR_CONFIG_W,                  kSensorPosition},
     {"ReadCableLength",                  CABLE_LENGTH_R,                  "WriteCableLength",                   CABLE_LENGTH_W},
-    {"ReadPositiveSensor",               POSITIVE_SENSOR_R,               "",                                   {}},
-    {"ReadSensorDistance",               SENSOR_DISTANCE_R,               "",                                   {}},
-    {"ReadCalibrationFactor",            CALIBRATION_FACTOR_R,            "",                                   {}},
-    {"ReadZeroPointCalib",               ZERO_POINT_CALIB_R,              "",                                   {}},
+    {"ReadPositiveSensor",               POSITIVE_SENSOR_R},
+    {"ReadSensorDistance",               SENSOR_DISTANCE_R},
+    {"ReadCalibrationFactor",            CALIBRATION_FACTOR_R},
+    {"ReadZeroPointCalib",               ZERO_POINT_CALIB_R},
     {"ReadZeroPointStatic",              ZERO_POINT_STATIC_R,             "WriteZeroPointStatic",               ZERO_POINT_STATIC_W},
     {"ReadCorrectionFactor",             CORRECTION_FACTOR_R,             "WriteCorrectionFactor",              CORRECTION_FACTOR_W},
     {"ReadInstallationDirectionSensor",  INSTALLATION_DIRECTION_SENSOR_R, "WriteInstallationDirectionSensor",   INSTALLATION_DIRECTION_SENSOR_W},

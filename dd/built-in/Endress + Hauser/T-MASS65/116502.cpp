@@ -236,8 +236,8 @@ constexpr shapes::ReReadList kTotalizer2{ReadMethod{"ReadSum2"}, ReadMethod{"Rea
 constexpr shapes::ReReadList kInsertionDepth{ReadMethod{"ReadInsertionDepth"}};
 
 // ---- Item command pairs ----------------------------------------------------------
-// In the device's table order; "" marks a read-only item's missing write, or a
-// read method that does more than its read (below the table).
+// In the device's table order; a read-only item's row ends after its read, and
+// "" marks a read method that does more than its read (below the table).
 
 constexpr shapes::ItemPair kItems[] = {
     // read method                              read                                     write method                               write                                    re-reads
@@ -246,10 +246,10 @@ constexpr shapes::ItemPair kItems[] = {
      {ReadMethod{"ReadAssignCurrent1"}, ReadMethod{"ReadAssignCurrent2"}, ReadMethod{"Read100ValueLine1"},
       ReadMethod{"Read100ValueLine2"}, ReadMethod{"ReadOnValueLFCutoff"}}},
     // Measured values.
-    {"ReadMassFlow",                            MASS_FLOW_R,                             "",                                        {}},
-    {"ReadCorrectedVolumeFlow",                 CORRECTED_VOLUME_FLOW_R,                 "",                                        {}},
-    {"ReadHeatFlow",                            HEAT_FLOW_R,                             "",                                        {}},
-    {"ReadTemperature",                         TEMPERATURE_R,                           "",                                        {}},
+    {"ReadMassFlow",                            MASS_FLOW_R},
+    {"ReadCorrectedVolumeFlow",                 CORRECTED_VOLUME_FLOW_R},
+    {"ReadHeatFlow",                            HEAT_FLOW_R},
+    {"ReadTemperature",                         TEMPERATURE_R},
     // Units: a new unit changes the values shown in it.
     {"ReadMassFlowUnit",                        MASS_FLOW_UNIT_R,                        "WriteMassFlowUnit",                       MASS_FLOW_UNIT_W,                        kAfterFlowUnit},
     {"ReadMassUnit",                            MASS_UNIT_R,                             "WriteMassUnit",                           MASS_UNIT_W},
@@ -278,8 +278,8 @@ constexpr shapes::ItemPair kItems[] = {
     {"ReadAccessCode",                          ACCESS_CODE_R,                           "WriteAccessCode",                         ACCESS_CODE_W,
      {ACCESS_CODE_R, DEFAULT_PRIVATE_CODE_R, STATUS_ACCESS_R, ACCESS_CODE_COUNTER_R}},
     {"ReadDefaultPrivateCode",                  DEFAULT_PRIVATE_CODE_R,                  "WriteDefaultPrivateCode",                 DEFAULT_PRIVATE_CODE_W},
-    {"ReadStatusAccess",                        STATUS_ACCESS_R,                         "",                                        {}},
-    {"ReadAccessCodeCounter",                   ACCESS_CODE_COUNTER_R,                   "",                                        {}},
+    {"ReadStatusAccess",                        STATUS_ACCESS_R},
+    {"ReadAccessCodeCounter",                   ACCESS_CODE_COUNTER_R},
     {"ReadAssignLine1",                         ASSIGN_LINE_1_R,                         "WriteAssignLine1",                        ASSIGN_LINE_1_W,
      {ReadMethod{"Read100ValueLine1"}}},
     {"Read100ValueLine1",                       VALUE_100PERCENT_LINE1_R,                "Write100ValueLine1",                      VALUE_100PERCENT_LINE1_W},
@@ -294,15 +294,15 @@ constexpr shapes::ItemPair kItems[] = {
     // Totalizers (the assignments dispatch: below). A new unit changes the
     // totalizer's sum and overflow; a reset re-reads only its own item.
     {"ReadAssignGasGroupTotalizer1",            ASSIGN_GAS_GROUP_TOTALIZER1_R,           "WriteAssignGasGroupTotalizer1",           ASSIGN_GAS_GROUP_TOTALIZER1_W},
-    {"ReadSum1",                                SUM1_R,                                  "",                                        {}},
-    {"ReadOverflow1",                           OVERFLOW1_R,                             "",                                        {}},
+    {"ReadSum1",                                SUM1_R},
+    {"ReadOverflow1",                           OVERFLOW1_R},
     {"ReadTotalizer1MassUnit",                  TOTALIZER1_MASS_UNIT_R,                  "WriteTotalizer1MassUnit",                 TOTALIZER1_MASS_UNIT_W,                  kTotalizer1},
     {"ReadTotalizer1CorrectedVolumeUnit",       TOTALIZER1_CORRECTED_VOLUME_UNIT_R,      "WriteTotalizer1CorrectedVolumeUnit",      TOTALIZER1_CORRECTED_VOLUME_UNIT_W,      kTotalizer1},
     {"ReadTotalizer1HeatUnit",                  TOTALIZER1_HEAT_UNIT_R,                  "WriteTotalizer1HeatUnit",                 TOTALIZER1_HEAT_UNIT_W,                  kTotalizer1},
     {"ReadResetTotalizer1",                     RESET_TOTALIZER1_R,                      "WriteResetTotalizer1",                    RESET_TOTALIZER1_W,                      {RESET_TOTALIZER1_R}},
     {"ReadAssignGasGroupTotalizer2",            ASSIGN_GAS_GROUP_TOTALIZER2_R,           "WriteAssignGasGroupTotalizer2",           ASSIGN_GAS_GROUP_TOTALIZER2_W},
-    {"ReadSum2",                                SUM2_R,                                  "",                                        {}},
-    {"ReadOverflow2",                           OVERFLOW2_R,                             "",                                        {}},
+    {"ReadSum2",                                SUM2_R},
+    {"ReadOverflow2",                           OVERFLOW2_R},
     {"ReadTotalizer2MassUnit",                  TOTALIZER2_MASS_UNIT_R,                  "WriteTotalizer2MassUnit",                 TOTALIZER2_MASS_UNIT_W,                  kTotalizer2},
     {"ReadTotalizer2CorrectedVolumeUnit",       TOTALIZER2_CORRECTED_VOLUME_UNIT_R,      "WriteTotalizer2CorrectedVolumeUnit",      TOTALIZER2_CORRECTED_VOLUME_UNIT_W,      kTotalizer2},
     {"ReadTotalizer2HeatUnit",                  TOTALIZER2_HEAT_UNIT_R,                  "WriteTotalizer2HeatUnit",                 TOTALIZER2_HEAT_UNIT_W,                  kTotalizer2},
@@ -319,7 +319,7 @@ constexpr shapes::ItemPair kItems[] = {
     {"ReadCurrent1Value20mA",                   VALUE_20MA_CURRENT1_R,                   "WriteCurrent1Value20mA",                  VALUE_20MA_CURRENT1_W},
     {"ReadTimeConstantCurrent1",                TIME_CONSTANT_CURRENT1_R,                "WriteTimeConstantCurrent1",               TIME_CONSTANT_CURRENT1_W},
     {"ReadCurrent1FailSafeMode",                FAIL_SAFE_MODE_CURRENT1_R,               "WriteCurrent1FailSafeMode",               FAIL_SAFE_MODE_CURRENT1_W},
-    {"ReadCurrent1AO",                          CURRENT1_AO_R,                           "",                                        {}},
+    {"ReadCurrent1AO",                          CURRENT1_AO_R},
     {"",                                        {},                                      "WriteAssignCurrent2",                     ASSIGN_CURRENT2_W,
      {ReadMethod{"ReadCurrent2Value4mA"}, ReadMethod{"ReadCurrent2Value20mA"}}},
     {"ReadAssignGasGroupCurrent2",              ASSIGN_GAS_GROUP_CURRENT2_R,             "WriteAssignGasGroupCurrent2",             ASSIGN_GAS_GROUP_CURRENT2_W},
@@ -328,15 +328,15 @@ constexpr shapes::ItemPair kItems[] = {
     {"ReadCurrent2Value20mA",                   VALUE_20MA_CURRENT2_R,                   "WriteCurrent2Value20mA",                  VALUE_20MA_CURRENT2_W},
     {"ReadTimeConstantCurrent2",                TIME_CONSTANT_CURRENT2_R,                "WriteTimeConstantCurrent2",               TIME_CONSTANT_CURRENT2_W},
     {"ReadCurrent2FailSafeMode",                FAIL_SAFE_MODE_CURRENT2_R,               "WriteCurrent2FailSafeMode",               FAIL_SAFE_MODE_CURRENT2_W},
-    {"ReadCurrent2AO",                          CURRENT2_AO_R,                           "",                                        {}},
+    {"ReadCurrent2AO",                          CURRENT2_AO_R},
     // Process values, reference values and low-flow cut-off.
     {"ReadProcessPressure1",                    PROCESS_PRESSURE1_R,                     "WriteProcessPressure1",                   PROCESS_PRESSURE1_W},
     {"ReadProcessPressure2",                    PROCESS_PRESSURE2_R,                     "WriteProcessPressure2",                   PROCESS_PRESSURE2_W},
     {"ReadProcessPressure",                     PROCESS_PRESSURE_R,                      "WriteProcessPressure",                    PROCESS_PRESSURE_W},
     {"ReadReferencePressure",                   REFERENCE_PRESSURE_R,                    "WriteReferencePressure",                  REFERENCE_PRESSURE_W},
     {"ReadReferenceTemperature",                REFERENCE_TEMPERATURE_R,                 "WriteReferenceTemperature",               REFERENCE_TEMPERATURE_W},
-    {"ReadReferenceDensity",                    REFERENCE_DENSITY_R,                     "",                                        {}},
-    {"ReadNetCalorificValue",                   NET_CALORIFIC_VALUE_R,                   "",                                        {}},
+    {"ReadReferenceDensity",                    REFERENCE_DENSITY_R},
+    {"ReadNetCalorificValue",                   NET_CALORIFIC_VALUE_R},
     {"ReadAssignLFCutoff",                      ASSIGN_LF_CUTOFF_R,                      "WriteAssignLFCutoff",                     ASSIGN_LF_CUTOFF_W},
     {"ReadOnValueLFCutoff",                     ON_VALUE_LF_CUTOFF_R,                    "WriteOnValueLFCutoff",                    ON_VALUE_LF_CUTOFF_W},
     {"ReadOffValueLFCutoff",                    OFF_VALUE_LF_CUTOFF_R,                   "WriteOffValueLFCutoff",                   OFF_VALUE_LF_CUTOFF_W},
@@ -362,15 +362,15 @@ constexpr shapes::ItemPair kItems[] = {
     {"ReadPipeStandard",                        PIPE_STANDARD_R,                         "WritePipeStandard",                       PIPE_STANDARD_W},
     {"ReadNominalDiameter",                     NOMINAL_DIAMETER_R,                      "WriteNominalDiameter",                    NOMINAL_DIAMETER_W},
     {"ReadOutputPipeDiameter",                  OUTPUT_PIPE_DIAMETER_R,                  "WriteOutputPipeDiameter",                 OUTPUT_PIPE_DIAMETER_W},
-    {"ReadInternalDiameter",                    INTERNAL_DIAMETER_R,                     "",                                        {}},
+    {"ReadInternalDiameter",                    INTERNAL_DIAMETER_R},
     {"ReadWallThickness",                       WALL_THICKNESS_R,                        "WriteWallThickness",                      WALL_THICKNESS_W},
     {"ReadMountingSetLen",                      MOUNTING_SET_LENGTH_R,                   "WriteMountingSetLen",                     MOUNTING_SET_LENGTH_W,                   kInsertionDepth},
-    {"ReadInsertionDepth",                      INSERTION_DEPTH_R,                       "",                                        {}},
+    {"ReadInsertionDepth",                      INSERTION_DEPTH_R},
     {"ReadInternalHeight",                      INTERNAL_HEIGHT_R,                       "WriteInternalHeight",                     INTERNAL_HEIGHT_W},
     {"ReadInternalWidth",                       INTERNAL_WIDTH_R,                        "WriteInternalWidth",                      INTERNAL_WIDTH_W},
     {"ReadMounting",                            MOUNTING_R,                              "WriteMounting",                           MOUNTING_W,                              kInsertionDepth},
-    {"ReadZeroPoint",                           ZERO_POINT_R,                            "",                                        {}},
-    {"ReadCalibrationDate",                     CALIBRATION_DATE_R,                      "",                                        {}},
+    {"ReadZeroPoint",                           ZERO_POINT_R},
+    {"ReadCalibrationDate",                     CALIBRATION_DATE_R},
 };
 
 // The gas type and mole percentage of slot k in group g: plain pairs, k and g

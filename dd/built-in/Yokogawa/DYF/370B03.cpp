@@ -124,6 +124,7 @@ constexpr FlowUnit kFlowUnits[] = {
 // The code packs the time part into the two low bits: a time code outside
 // 0 to 3 would spill into the base unit, so it forms no code.
 constexpr Int kTimeParts = 4;
+static_assert(kTimeParts == Int{1} << 2, "the time part fills the two bits the base code is shifted by");
 
 // Only the current fluid's composite code is assigned; nothing is sent.
 void UpdatePVUnit(Host& h) {
@@ -133,7 +134,9 @@ void UpdatePVUnit(Host& h) {
   for (const FlowUnit& unit : kFlowUnits)
     for (const Int unit_fluid : unit.fluids)
       if (unit_fluid == fluid) {
-        h._iassign(unit.composite, h._ivar_value(unit.base) * kTimeParts + time_part);
+        // base * 4 + time part, by the host's bit operations: a base code far
+        // out of range (a device's fault) wraps instead of overflowing.
+        h._iassign(unit.composite, bit_or(bit_Lshift(h._ivar_value(unit.base), 2), time_part));
         return;
       }
 }
