@@ -3,7 +3,7 @@
 // does not let it apply. No write hands its result back.
 #include <string_view>
 
-#include "dd/built-in/Endress + Hauser/FMR2xx/items.hpp"
+#include "dd/built-in/Endress + Hauser/fmr2xx_items.hpp"
 #include "dd/shapes/fixed_list.hpp"
 #include "host/method.hpp"
 

@@ -5,7 +5,7 @@
 #include <iterator>
 #include <string_view>
 
-#include "dd/built-in/Endress + Hauser/FMR2xx/items.hpp"
+#include "dd/built-in/Endress + Hauser/fmr2xx_items.hpp"
 #include "dd/shapes/rows.hpp"
 #include "dd/shapes/steps.hpp"
 #include "host/ids.hpp"

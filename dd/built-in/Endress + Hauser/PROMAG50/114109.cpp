@@ -171,8 +171,8 @@ constexpr WriteRow kWrites[] = {
 };
 
 // The range write: the 20 mA value it sets is shown from the current output
-// group, so that group is read back, also after a refusal; nothing is handed
-// back.
+// group, so that group is read back, also after the failure result; nothing is
+// handed back.
 constexpr WriteRow kRangeWriter[] = {
     {"WriteUserRange", COMMON_COMMAND_35, {ReadMethod{"ReadCurrentAssignSpan20mATimeConstant"}}, kAlways},
 };

@@ -5,7 +5,7 @@
 // dispatches on a mode.
 #include <string_view>
 
-#include "dd/built-in/Endress + Hauser/PROMAG10/items.hpp"
+#include "dd/built-in/Endress + Hauser/promag10_items.hpp"
 #include "host/method.hpp"
 
 namespace {

@@ -517,8 +517,13 @@ HART_PACKAGE {
       {"Read100Value", Read100Value},
       {"Write100Value", Write100Value},
   });
-  for (const DynamicRefresh& row : kDynamicRefreshes)
+  for (const DynamicRefresh& row : kDynamicRefreshes) {
     package.define(row.method, [&row](hart::Host& h) { refresh(h, row); });
+    package.refers(row.method, "setVarValue");
+  }
+  for (const DynamicVariable& row : kDynamicVariables) package.refers("setVarValue", row.group_read);
+  for (const std::string_view method : {"ReadMassFlowUnit", "Read100Value", "Write100Value"})
+    package.refers(method, hart::shapes::kSetVarFlag);
   hart::shapes::define_reads(package, kReads);
   hart::shapes::define_writes(package, kWrites);
   hart::shapes::define_step_methods(package, kHook);

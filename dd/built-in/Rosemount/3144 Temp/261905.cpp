@@ -227,39 +227,26 @@ std::string for_sensor(std::string_view sensor1_name, const Sensor& sensor) {
   return name;
 }
 
-// Switching the sensor off by its type takes connection and unit with it;
-// switching it on while the connection is off gives the default connection and
-// unit. Plain assignments: no state changes, and they stay after a failed send.
-void couple_type(Host& h, const Sensor& sensor) {
-  const Int connection = h._ivar_value(sensor.connection);
-  const Int type = h._ivar_value(sensor.type);
-  if (type == kNotUsed) {
-    h._iassign(sensor.connection, "250");
-    h._iassign(sensor.unit, "250");
-  } else if (connection == kNotUsed) {
-    h._iassign(sensor.connection, "2");
-    h._iassign(sensor.unit, "32");
-  }
-}
-
-// The same by the connection: off takes type and unit with it; on while the
-// type is off gives the default type and unit.
-void couple_connection(Host& h, const Sensor& sensor) {
-  const Int type = h._ivar_value(sensor.type);
-  const Int connection = h._ivar_value(sensor.connection);
-  if (connection == kNotUsed) {
-    h._iassign(sensor.type, "250");
-    h._iassign(sensor.unit, "250");
-  } else if (type == kNotUsed) {
-    h._iassign(sensor.type, "1");
-    h._iassign(sensor.unit, "32");
+// The coupling of a write of one of the sensor's two settings (type or
+// connection): switching the sensor off by the edited setting (250) takes the
+// other setting and the unit with it; switching it on while the other setting
+// is off gives that setting's default and the default unit. The edited setting
+// is tested first. Plain assignments: no state changes, and they stay after a
+// failed send.
+void couple(Host& h, Variable edited, Variable other, std::string_view other_default, Variable unit) {
+  if (h._ivar_value(edited) == kNotUsed) {
+    h._iassign(other, "250");
+    h._iassign(unit, "250");
+  } else if (h._ivar_value(other) == kNotUsed) {
+    h._iassign(other, other_default);
+    h._iassign(unit, "32");
   }
 }
 
 // The write of a sensor item; `command` names the sensor's own identifier.
 void run_sensor_write(Host& h, const SensorItem& item, const Sensor& sensor, const std::string& command) {
-  if (item.kind == SensorWrite::type_coupling) couple_type(h, sensor);
-  if (item.kind == SensorWrite::connection_coupling) couple_connection(h, sensor);
+  if (item.kind == SensorWrite::type_coupling) couple(h, sensor.type, sensor.connection, "2", sensor.unit);
+  if (item.kind == SensorWrite::connection_coupling) couple(h, sensor.connection, sensor.type, "1", sensor.unit);
   shapes::WriteRow row{.method = item.write_method, .command = Command{command}};
   if (item.kind != SensorWrite::plain) {
     row.re_reads = sensor.re_reads;
@@ -286,25 +273,24 @@ void define_sensor_methods(Package& package, const Sensor& sensor) {
   }
 }
 
-// The factory calibration restores: after success a pause, the calibration
-// points read back, then the message.
+// A factory calibration restore: after success a pause, the sensor's
+// calibration points read back, then the message.
+consteval shapes::ConfirmedAction restore(std::string_view method, std::string_view question, Command command,
+                                          Command calibration_points) {
+  return {.method = method,
+          .confirmations = {question},
+          .command = command,
+          .completion = "操作完成。",
+          .re_reads = {Pause{500}, calibration_points},
+          .when = ReReads::after_success,
+          .place = shapes::ReReadPlace::before_message};
+}
+
 constexpr shapes::ConfirmedAction kRestores[] = {
-    {.method = "RestoreSensor1FactoryCal",
-     .confirmations = {"该操作将使传感器1恢复到出厂校准值，是否执行该操作?"},
-     .requests = {},
-     .command = PRIVATE_COMMAND_145_0,
-     .completion = "操作完成。",
-     .re_reads = {Pause{500}, PRIVATE_COMMAND_142_0},
-     .when = ReReads::after_success,
-     .place = shapes::ReReadPlace::before_message},
-    {.method = "RestoreSensor2FactoryCal",
-     .confirmations = {"该操作将使传感器2恢复到出厂校准值，是否执行该操作?"},
-     .requests = {},
-     .command = PRIVATE_COMMAND_145_1,
-     .completion = "操作完成。",
-     .re_reads = {Pause{500}, PRIVATE_COMMAND_142_1},
-     .when = ReReads::after_success,
-     .place = shapes::ReReadPlace::before_message},
+    restore("RestoreSensor1FactoryCal", "该操作将使传感器1恢复到出厂校准值，是否执行该操作?", PRIVATE_COMMAND_145_0,
+            PRIVATE_COMMAND_142_0),
+    restore("RestoreSensor2FactoryCal", "该操作将使传感器2恢复到出厂校准值，是否执行该操作?", PRIVATE_COMMAND_145_1,
+            PRIVATE_COMMAND_142_1),
 };
 
 // ---- Pre-write checks ---------------------------------------------------------------
