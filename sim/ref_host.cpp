@@ -406,7 +406,8 @@ Int RefHost::GET_LOCAL_VAR_VALUE(std::string_view prompt, Variable variable) {
       }
     } else if (answer->kind == Script::Answer::Kind::cancel) {
       result = UI_ACTION_CANCEL;
-    } else {
+    } else if (answer->kind != Script::Answer::Kind::ok) {
+      // ok accepts the value the prompt offers as it stands.
       wrong_answer(*answer, dialog_text);
     }
   } else {

@@ -116,6 +116,14 @@ TEST(Bits, SetBitvalueMovesTheFieldDownAtAnyBitNumbers) {
   EXPECT_EQ(bit_or(Int{1} << 32, 1), Int{0x1'0000'0001});
 }
 
+TEST(Dialogs, OkAtAValuePromptAcceptsTheOfferedValue) {
+  ScriptedRun run("ok\n");
+  RefHost& h = *run.host;
+  h._fassign(VAR_X, 101.3);
+  EXPECT_EQ(h.GET_LOCAL_VAR_VALUE("P", VAR_X), UI_ACTION_OK);
+  EXPECT_EQ(h._fvar_value(VAR_X), 101.3);
+}
+
 TEST(Dialogs, AnswersAreConsumedInOrderAndAWrongKindStops) {
   ScriptedRun run("ok\ncancel\nenter \"7.25\"\ncancel\nselect 1\nok\n");
   RefHost& h = *run.host;
