@@ -21,11 +21,7 @@ constexpr std::string_view kAbbRevision1 = "dd/built-in/ABB/2600T-262^264/1A0401
 using hart::testing::library_with;
 using hart::testing::method_names;
 
-// The transcript of `method` of `package` on a device given by the script lines.
-std::vector<std::string> run(std::string_view package, std::string_view method,
-                             const std::vector<std::string>& script = {}) {
-  return hart::testing::run_lines(package, method, script);
-}
+using hart::testing::run_lines;
 
 // ---- Method tables ----------------------------------------------------------------
 
@@ -107,10 +103,10 @@ TEST(FixedCurrentPresets, EachPresetFixesItsLevelAndReportsBothWays) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(std::string(row.package) + " " + std::string(row.method));
-    EXPECT_EQ(run(row.package, row.method),
+    EXPECT_EQ(run_lines(row.package, row.method),
               (std::vector<std::string>{"_fassign VAR_AO_LOOP " + row.level, "send_command COMMON_COMMAND_40 -> 0x00",
                                         "DELAY 3 \"仪表已进入固定电流模式。Loop Current Fixed.\"", "return"}));
-    EXPECT_EQ(run(row.package, row.method, {"result COMMON_COMMAND_40 0x80"}),
+    EXPECT_EQ(run_lines(row.package, row.method, {"result COMMON_COMMAND_40 0x80"}),
               (std::vector<std::string>{"_fassign VAR_AO_LOOP " + row.level, "send_command COMMON_COMMAND_40 -> 0x80",
                                         "DELAY 3 \"失败。Fail.\"", "return"}));
   }
@@ -124,7 +120,7 @@ TEST(PvBiasGuard, AnyBiasButZeroRefusesTheThreeTrims) {
   for (const std::string_view method : {"TrimZero", "SensorHighTrim", "SensorLowTrim"}) {
     for (const std::string_view bias : {"0.001", "-0.001"}) {
       SCOPED_TRACE(std::string(method) + " at " + std::string(bias));
-      EXPECT_EQ(run(kAbb, method, {"set VAR_PV_BIAS_VALUE " + std::string(bias)}),
+      EXPECT_EQ(run_lines(kAbb, method, {"set VAR_PV_BIAS_VALUE " + std::string(bias)}),
                 (std::vector<std::string>{"DELAY 3 \"操作失败:主变量迁移不为零.\"", "return"}));
     }
   }
@@ -173,7 +169,7 @@ TEST(FurtherMakersRows, EachKindOfRowAndItsIrregularEntries) {
   };
   for (const RowCase& row : rows) {
     SCOPED_TRACE(std::string(row.package) + " " + std::string(row.method));
-    EXPECT_EQ(run(row.package, row.method, row.script), row.transcript);
+    EXPECT_EQ(run_lines(row.package, row.method, row.script), row.transcript);
   }
 }
 

@@ -22,11 +22,7 @@ constexpr std::string_view kPds4 = "dd/built-in/SIC/PDS/D48104";
 using hart::testing::library_with;
 using hart::testing::method_names;
 
-// The transcript of `method` of `package` on a device given by the script lines.
-std::vector<std::string> run(std::string_view package, std::string_view method,
-                             const std::vector<std::string>& script = {}) {
-  return hart::testing::run_lines(package, method, script);
-}
+using hart::testing::run_lines;
 
 // ---- Method tables ----------------------------------------------------------------
 
@@ -96,7 +92,7 @@ TEST(LabomTemperatureUnit, MappedAfterEveryReadThatAppliesIt) {
       SCOPED_TRACE(std::string(method) + " reporting " + code.reported);
       // The display unit equals the mapped one, so device information writes nothing.
       const std::vector<std::string> transcript =
-          run(kLabom, method,
+          run_lines(kLabom, method,
               {"reply UNIVERSAL_COMMAND_3 VAR_UNIT_TEMPERATURE " + code.reported,
                "set VAR_DISPLAY_UNIT_TEMPERATURE " + code.shown, "show VAR_UNIT_TEMPERATURE"});
       EXPECT_EQ(transcript.back(), "show VAR_UNIT_TEMPERATURE " + code.shown);
@@ -165,7 +161,7 @@ TEST(LabomSicRows, EachKindOfRowAndItsIrregularEntries) {
   };
   for (const RowCase& row : rows) {
     SCOPED_TRACE(std::string(row.package) + " " + std::string(row.method));
-    EXPECT_EQ(run(row.package, row.method, row.script), row.transcript);
+    EXPECT_EQ(run_lines(row.package, row.method, row.script), row.transcript);
   }
 }
 

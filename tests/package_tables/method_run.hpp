@@ -16,7 +16,7 @@ inline const Loader& built_runtime() {
 }
 
 inline std::vector<std::string> run_lines(std::string_view package, std::string_view method,
-                                          const std::vector<std::string>& script) {
+                                          const std::vector<std::string>& script = {}) {
   std::string text = "package " + std::string(package) + "\nmethod " + std::string(method) + "\n";
   for (const std::string& line : script) text += line + "\n";
   text += "---\n";

@@ -23,11 +23,7 @@ constexpr std::string_view kFcxA2 = "dd/built-in/FUJI/FCX-A2/150203";
 using hart::testing::library_with;
 using hart::testing::method_names;
 
-// The transcript of `method` of `package` on a device given by the script lines.
-std::vector<std::string> run(std::string_view package, std::string_view method,
-                             const std::vector<std::string>& script = {}) {
-  return hart::testing::run_lines(package, method, script);
-}
+using hart::testing::run_lines;
 
 // ---- Method tables ----------------------------------------------------------------
 
@@ -155,7 +151,7 @@ TEST(PressureRows, EachKindOfRowAndItsIrregularEntries) {
   };
   for (const RowCase& row : rows) {
     SCOPED_TRACE(std::string(row.package) + " " + std::string(row.method));
-    EXPECT_EQ(run(row.package, row.method, row.script), row.transcript);
+    EXPECT_EQ(run_lines(row.package, row.method, row.script), row.transcript);
   }
 }
 
@@ -185,9 +181,9 @@ TEST(PressureSharedMethods, FcxA2BehavesAsRevision3) {
   };
   for (const Run& r : runs) {
     SCOPED_TRACE(r.method);
-    const std::vector<std::string> revision3 = run(kRevision3, r.method, r.script);
+    const std::vector<std::string> revision3 = run_lines(kRevision3, r.method, r.script);
     EXPECT_EQ(revision3.back(), "return");
-    EXPECT_EQ(run(kFcxA2, r.method, r.script), revision3);
+    EXPECT_EQ(run_lines(kFcxA2, r.method, r.script), revision3);
   }
 }
 
