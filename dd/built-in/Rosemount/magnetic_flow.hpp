@@ -1,7 +1,7 @@
 #pragma once
 // The write rows that the Rosemount magnetic flowmeter packages share, name
 // and body: the two devices number their flow-setting commands alike.
-#include "dd/built-in/Rosemount/ids.hpp"
+#include "dd/built-in/Rosemount/commands.hpp"
 #include "dd/shapes/rows.hpp"
 
 namespace hart::rosemount {

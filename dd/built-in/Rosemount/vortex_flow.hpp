@@ -1,6 +1,6 @@
 #pragma once
 // What the Rosemount vortex flowmeter packages (8800D, Vortex) share, over the
-// device-specific commands both number alike (dd/built-in/Rosemount/ids.hpp):
+// device-specific commands both number alike (dd/built-in/Rosemount/commands.hpp):
 // the read and write rows that are the same in both, the editable copy, the
 // display bit mask, the guided setter, the density-class choice, the
 // pulse-frequency test and the rate-based pulse scaling. Each takes the
@@ -12,7 +12,7 @@
 #include <span>
 #include <string_view>
 
-#include "dd/built-in/Rosemount/ids.hpp"
+#include "dd/built-in/Rosemount/commands.hpp"
 #include "dd/built-in/Rosemount/pulse_test.hpp"
 #include "dd/shapes/confirmed_action.hpp"
 #include "dd/shapes/fixed_list.hpp"

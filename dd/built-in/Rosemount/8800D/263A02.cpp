@@ -9,7 +9,7 @@
 #include <span>
 #include <string_view>
 
-#include "dd/built-in/Rosemount/ids.hpp"
+#include "dd/built-in/Rosemount/commands.hpp"
 #include "dd/built-in/Rosemount/texts.hpp"
 #include "dd/built-in/Rosemount/vortex_flow.hpp"
 #include "dd/shapes/confirmed_action.hpp"
@@ -29,7 +29,7 @@ using shapes::ReReads;
 // ---- Identifiers ---------------------------------------------------------------
 
 // The device-specific commands other Rosemount packages also name are in
-// dd/built-in/Rosemount/ids.hpp.
+// dd/built-in/Rosemount/commands.hpp.
 // Command 33 with the two device-variable sets the transmitter reports.
 HART_COMMAND(COMMON_COMMAND_33_1);
 HART_COMMAND(COMMON_COMMAND_33_2);

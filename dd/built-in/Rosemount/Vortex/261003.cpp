@@ -9,7 +9,7 @@
 #include <span>
 #include <string_view>
 
-#include "dd/built-in/Rosemount/ids.hpp"
+#include "dd/built-in/Rosemount/commands.hpp"
 #include "dd/built-in/Rosemount/vortex_flow.hpp"
 #include "dd/shapes/confirmed_action.hpp"
 #include "dd/shapes/fixed_list.hpp"
@@ -30,7 +30,7 @@ using shapes::ReReads;
 // ---- Identifiers ---------------------------------------------------------------
 
 // The device-specific commands other Rosemount packages also name are in
-// dd/built-in/Rosemount/ids.hpp.
+// dd/built-in/Rosemount/commands.hpp.
 // Command 44 with the unit variable of each class of flow unit.
 HART_COMMAND(COMMON_COMMAND_44_VOLUME_FLOW_UNIT);
 HART_COMMAND(COMMON_COMMAND_44_MASS_FLOW_UNIT);
