@@ -2,7 +2,7 @@
 // method table, a call by name, and a whole silent scripted ReadDeviceInfo.
 #include <benchmark/benchmark.h>
 
-#include "host/table.hpp"
+#include "host/loader.hpp"
 #include "sim/ref_host.hpp"
 
 namespace {

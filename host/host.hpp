@@ -1,18 +1,35 @@
 #pragma once
 // The script host as the methods see it: every operation a method may use, and
 // nothing more. Each operation has finished when it returns. The reference host
-// (sim/) is one implementation; a communicator is another.
+// (sim/) is one implementation; a communicator is another. A host implements
+// the operations; the call by name is this interface's own (host/call.cpp), so
+// every host resolves names alike.
+#include <cstddef>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "host/value.hpp"
 
 namespace hart {
 
+class MethodTable;
+
+// A call by name that the method table cannot serve as called: nothing of that
+// name, a constant, the wrong number or kinds of arguments, or calls nested
+// without end. A fault of the package, not of the device or the user.
+class CallError : public Error {
+ public:
+  using Error::Error;
+};
+
 class Host {
  public:
   virtual ~Host() = default;
+  Host(const Host&) = delete;
+  Host& operator=(const Host&) = delete;
 
   // Command engine. The request is built from the store's current values; on
   // return every reply field is in the store (a value the user edited and has
@@ -59,17 +76,39 @@ class Host {
   virtual Int ZOV_SetLang() = 0;
   virtual Int ZOV_SetRole() = 0;
 
-  // Calls the method that stands under `name` in the method table now, so a
-  // library method runs a package's replacement. The host stops the run with
-  // Error when nothing of that name is defined.
-  Result call(std::string_view name) { return call_method(name, Args{}); }
-  Result call(std::string_view name, Args args) { return call_method(name, args); }
+  // Calls the method that stands under `name` in the host's method table now,
+  // so a library method runs a package's replacement. Throws CallError, naming
+  // the name, when nothing of that name is a method, when the count or kind of
+  // the arguments does not fit it, or when calls nest kMaxCallDepth deep.
+  Result call(std::string_view name) { return call_by_name_(*this, name, Args{}); }
+  Result call(std::string_view name, Args args) { return call_by_name_(*this, name, args); }
   Result call(std::string_view name, std::initializer_list<Value> args) {
-    return call_method(name, Args{args.begin(), args.size()});
+    return call_by_name_(*this, name, Args{args.begin(), args.size()});
   }
 
+  // The names of the methods running now, outermost first.
+  std::span<const std::string_view> calls() const { return calls_; }
+  // Calls nested this deep are taken for a method that calls itself without end.
+  static constexpr std::size_t kMaxCallDepth = 200;
+
  protected:
-  virtual Result call_method(std::string_view name, Args args) = 0;
+  // A host serving the methods of `methods`, which must outlive it.
+  explicit Host(const MethodTable& methods);
+  // Runs once a call by name has passed its checks, just before its method:
+  // the host's own bookkeeping (bounds of a run, a trace). May throw Error to
+  // stop the run. The default does nothing.
+  virtual void entering(std::string_view method) { (void)method; }
+
+ private:
+  // The call by name of every host. A module's call goes through this pointer,
+  // which the constructor (host/call.cpp) sets, so the host's own code resolves
+  // it, never a copy compiled into the module.
+  using CallByName = Result (*)(Host&, std::string_view, Args);
+  static Result call_by_name(Host& host, std::string_view name, Args args);
+
+  const MethodTable* methods_;
+  CallByName call_by_name_;
+  std::vector<std::string_view> calls_;
 };
 
 // Integer bit operations of the host: pure functions of their arguments, on

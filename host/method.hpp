@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -129,9 +130,14 @@ class Method {
 
   std::size_t arity() const { return parameters_.size(); }
   std::span<const Parameter> parameters() const { return parameters_; }
-  // The caller (the host) checks the number of arguments first. Throws
-  // ArgumentError, before the body runs, when an argument does not fit.
-  Result operator()(Host& host, Args args) const { return body_(host, args); }
+  // Throws ArgumentError, before the body runs, when the number of arguments
+  // is not the method's or an argument does not fit its parameter.
+  Result operator()(Host& host, Args args) const {
+    if (args.size() != parameters_.size())
+      throw ArgumentError("it takes " + std::to_string(parameters_.size()) + " argument(s), given " +
+                          std::to_string(args.size()));
+    return body_(host, args);
+  }
 
  private:
   template <class F, std::size_t... I>
@@ -187,7 +193,19 @@ inline constexpr std::string_view COMMON_LIBRARY = "/dd/system/COMMON";
 
 }  // namespace hart
 
-// The entry point of a package module: the body is the package file's
-// statements, run in order each time the file is loaded.
-#define HART_PACKAGE \
+namespace hart {
+// The version of the interface between a host and a package module: Host
+// (host/host.hpp), Method, Definition and Package (host/method.hpp), and the
+// method table's layout (host/table.hpp). Raise it whenever one of them changes
+// in a way a built module would notice (a member, a virtual function, an
+// argument, an order); the loader refuses a module built against another one.
+inline constexpr std::uint32_t kInterfaceVersion = 1;
+}  // namespace hart
+
+// The entry point of a package module, beside the interface version it was
+// built against: the body is the package file's statements, run in order each
+// time the file is loaded.
+#define HART_PACKAGE                                                                                 \
+  extern "C" __attribute__((visibility("default"))) const std::uint32_t hart_interface_version =    \
+      ::hart::kInterfaceVersion;                                                                     \
   extern "C" __attribute__((visibility("default"))) void hart_package(::hart::Package& package)

@@ -11,9 +11,6 @@ namespace hart::sim {
 
 namespace {
 
-// Calls nested this deep are taken for a method that calls itself without end.
-constexpr std::size_t kMaxCallDepth = 200;
-
 std::string hex_result(Int result) {
   constexpr char kDigits[] = "0123456789ABCDEF";
   const auto byte = static_cast<unsigned>(result) & 0xFFu;
@@ -127,7 +124,8 @@ RefHost::RefHost(MethodTable table, const Script& script, ConfigStore& configs, 
 
 RefHost::RefHost(std::shared_ptr<const MethodTable> table, const Script& script, ConfigStore& configs,
                  RunSetup setup)
-    : table_(std::move(table)),
+    : Host(*table),
+      table_(std::move(table)),
       script_(script),
       configs_(configs),
       transcript_(setup.transcript),
@@ -154,7 +152,7 @@ RefHost::RefHost(std::shared_ptr<const MethodTable> table, const Script& script,
 }
 
 Result RefHost::run(std::string_view method, Args args) {
-  Result result = call_method(method, args);
+  Result result = call(method, args);
   if (transcript_.on()) {
     log(return_line(result));
     for (const std::string& variable : script_.shows) log("show " + variable + " " + store_.display(variable));
@@ -167,36 +165,14 @@ Result RefHost::run(std::string_view method, Args args) {
   return result;
 }
 
-Result RefHost::call_method(std::string_view name, Args args) {
-  auto refuse = [&](const std::string& why) { return CallError("call of " + std::string(name) + ": " + why); };
-  const Method* method = table_->method(name);
-  if (!method) {
-    if (table_->constant(name)) throw refuse("a constant, not a method");
-    throw refuse("no method of that name is defined");
-  }
-  if (method->arity() != args.size())
-    throw refuse("it takes " + text(static_cast<Int>(method->arity())) + " argument(s), given " +
-                 text(static_cast<Int>(args.size())));
-  if (calls_.size() >= kMaxCallDepth) throw refuse("calls nested " + text(Int{kMaxCallDepth}) + " deep");
-  calls_.push_back(name);
-  struct Leave {
-    std::vector<std::string_view>& calls;
-    ~Leave() { calls.pop_back(); }
-  } leave{calls_};
-  try {
-    return (*method)(*this, args);
-  } catch (const ArgumentError& e) {
-    // Raised while the arguments were taken, before the body ran: this call's own.
-    throw refuse(e.what());
-  }
-}
+void RefHost::entering(std::string_view) { operation(); }
 
-std::string RefHost::running() const { return calls_.empty() ? std::string("(no method)") : std::string(calls_.back()); }
+std::string RefHost::running() const { return calls().empty() ? std::string("(no method)") : std::string(calls().back()); }
 
 void RefHost::operation() {
   if (limits_.operations != 0 && ++operations_ > limits_.operations)
     throw LimitError(running() + ": more than " + text(static_cast<Int>(limits_.operations)) +
-                     " host operations in one run; it loops without end");
+                     " host operations and calls in one run; it loops without end");
 }
 
 void RefHost::dialog() {

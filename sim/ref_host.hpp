@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "host/host.hpp"
-#include "host/table.hpp"
+#include "host/loader.hpp"
 #include "sim/config_store.hpp"
 #include "sim/script.hpp"
 #include "sim/store.hpp"
@@ -94,14 +94,6 @@ class LimitError : public Error {
   using Error::Error;
 };
 
-// A method called a name the table cannot serve as called: nothing of that
-// name, a constant, the wrong number or kinds of arguments, or calls nested
-// without end. A fault of the package, not of the device or the user.
-class CallError : public Error {
- public:
-  using Error::Error;
-};
-
 struct RunSetup {
   Transcript transcript;
   // Answers the dialogs past the script's answers. Null: a dialog with no
@@ -164,7 +156,9 @@ class RefHost final : public Host {
   Int ZOV_SetRole() override;
 
  protected:
-  Result call_method(std::string_view name, Args args) override;
+  // A call by name counts against the run's bound of operations, so methods
+  // that call each other without end stop too.
+  void entering(std::string_view method) override;
 
  private:
   struct Exchanges {
@@ -212,8 +206,6 @@ class RefHost final : public Host {
   std::size_t next_answer_ = 0;
   std::size_t operations_ = 0;
   std::size_t dialogs_ = 0;
-  // The names of the methods running, outermost first.
-  std::vector<std::string_view> calls_;
 };
 
 // Loads the package (a dd/ path or a bare stem) and runs `method` with `args`

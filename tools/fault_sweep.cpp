@@ -10,8 +10,8 @@
 #include <string_view>
 #include <thread>
 
-#include "host/table.hpp"
-#include "sim/sweep.hpp"
+#include "host/loader.hpp"
+#include "check/sweep.hpp"
 
 #if defined(__SANITIZE_ADDRESS__) && __has_include(<sanitizer/common_interface_defs.h>)
 #include <sanitizer/common_interface_defs.h>
@@ -30,7 +30,7 @@ constexpr std::string_view kUsage =
     "  argument-max argument-min\n";
 
 // The sweep under way, for the crash handlers: they name the runs it had going.
-const hart::sim::Sweep* g_running_sweep = nullptr;
+const hart::check::Sweep* g_running_sweep = nullptr;
 
 void name_running_runs() {
   if (g_running_sweep) g_running_sweep->name_running(STDERR_FILENO);
@@ -62,7 +62,7 @@ int usage(std::string_view what) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  hart::sim::SweepOptions options;
+  hart::check::SweepOptions options;
   options.runtime = HART_RUNTIME_DIR;
   if (const char* env = std::getenv("RUNTIME_DIR"); env && *env) options.runtime = env;
   options.jobs = std::max(1u, std::thread::hardware_concurrency());
@@ -88,7 +88,7 @@ int main(int argc, char** argv) {
     } else if (arg == "--method") {
       options.method = value;
     } else if (arg == "--mode") {
-      options.mode = hart::sim::mode_named(value);
+      options.mode = hart::check::mode_named(value);
       if (!options.mode) return usage("no mode " + value);
     } else if (arg == "--out") {
       options.out = value;
@@ -106,15 +106,15 @@ int main(int argc, char** argv) {
     return usage(e.what());
   }
 
-  hart::sim::Sweep sweep(options);
+  hart::check::Sweep sweep(options);
   g_running_sweep = &sweep;
 #ifdef HART_SWEEP_SANITIZED
   __sanitizer_set_death_callback(name_running_runs);
 #else
   for (int signal_number : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) ::signal(signal_number, on_crash);
 #endif
-  const hart::sim::SweepResult result = sweep.run(std::cout);
+  const hart::check::SweepResult result = sweep.run(std::cout);
   g_running_sweep = nullptr;
-  hart::sim::print_sweep(std::cout, result, options.jobs);
+  hart::check::print_sweep(std::cout, result, options.jobs);
   return result.failures.empty() && result.load_errors.empty() ? 0 : 1;
 }

@@ -13,8 +13,8 @@
 #include <string_view>
 #include <vector>
 
-#include "host/table.hpp"
-#include "sim/case_file.hpp"
+#include "host/loader.hpp"
+#include "check/case_file.hpp"
 #include "sim/ref_host.hpp"
 
 namespace {
@@ -198,7 +198,7 @@ std::vector<std::string> case_files(const std::string& argument) {
   return files;
 }
 
-int check(const Options& options) {
+int check_cases(const Options& options) {
   if (options.positional.empty()) throw Usage{"check needs at least one CASE"};
   std::vector<std::string> files;
   for (const std::string& argument : options.positional) {
@@ -209,7 +209,7 @@ int check(const Options& options) {
   Loader test_runtime(HART_TEST_RUNTIME_DIR);
   int passed = 0, failed = 0;
   for (const std::string& file : files) {
-    sim::CaseOutcome outcome = sim::check_case_file(file, runtime, test_runtime);
+    hart::check::CaseOutcome outcome = hart::check::check_case_file(file, runtime, test_runtime);
     if (outcome.passed) {
       ++passed;
     } else {
@@ -239,7 +239,7 @@ int main(int argc, char** argv) {
     if (command == "run") return run(options);
     if (command == "packages") return packages(options);
     if (command == "methods") return methods(options);
-    if (command == "check") return check(options);
+    if (command == "check") return check_cases(options);
     throw Usage{"unknown command " + std::string(command)};
   } catch (const Usage& usage) {
     std::cerr << "hartmethods: " << usage.what << "\n\n" << kUsageText;

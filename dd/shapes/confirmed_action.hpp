@@ -104,7 +104,7 @@ struct ConfirmedAction {
   Requests requests{};
   Command command;          // sent once with send_command
   std::string_view completion{};  // empty: no message
-  ReReadList re_reads{};
+  Steps re_reads{};
   ReReads when = ReReads::never;
   ReReadPlace place = ReReadPlace::after_message;
   ValueEntry entry{};

@@ -121,7 +121,7 @@ struct FieldWriters {
   PackedVariable variable;
   Command write;
   Hands back = Hands::nothing;
-  ReReadList re_reads{};
+  Steps re_reads{};
 };
 void define_field_writers(Package& package, std::span<const FieldWriters> writers);
 

@@ -5,7 +5,7 @@
 
 namespace hart::shapes {
 
-void run_read(Host& h, const ReadSource& source, const Codes& selectors) {
+void run_read(Host& h, const ReadSource& source, const SelectorCodes& selectors) {
   if (!selectors.empty()) set_selectors(h, selectors);
   switch (source.kind()) {
     case ReadSource::Kind::command: h.ReadCommand(Command{source.name()}); return;

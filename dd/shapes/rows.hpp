@@ -12,7 +12,7 @@
 //   };
 //   constexpr shapes::WriteRow kWrites[] = {
 //       // method          command             re-reads                                   when
-//       {"WritePvUnit",     COMMON_COMMAND_44,  {UNIVERSAL_COMMAND_1, ReadMethod{"ReadRange"}}, ReReads::after_success},
+//       {"WritePvUnit",     COMMON_COMMAND_44,  {UNIVERSAL_COMMAND_1, MethodCall{"ReadRange"}}, ReReads::after_success},
 //       {"WriteLanguage",   WRITE_LANGUAGE,     {}, ReReads::never, Hands::send_result, {0x066401}},
 //       {.method = "WriteFD", .command = PRIVATE_COMMAND_189, .read_first = PRIVATE_COMMAND_188},
 //       {.method = "WriteTag", .command = COMMAND_130_0E, .guard = "IsWriteProtection"},
@@ -36,7 +36,7 @@ namespace hart::shapes {
 
 // Selector codes of one command, selector 1 first (at most six; the other
 // selectors are passed 0 and keep their codes).
-using Codes = FixedList<Int, 6>;
+using SelectorCodes = FixedList<Int, 6>;
 
 // A read method that makes another read method's exchange by calling it by name.
 struct Forward {
@@ -70,7 +70,7 @@ class ReadSource {
 struct ReadRow {
   FixedList<std::string_view, 6> methods;
   ReadSource source;
-  Codes selectors{};  // set through SetVarFlag before the read
+  SelectorCodes selectors{};  // set through SetVarFlag before the read
 };
 
 // What a write method hands back.
@@ -93,10 +93,10 @@ enum class Hands {
 struct WriteRow {
   std::string_view method;
   Command command{};  // none in a row that calls a writer
-  ReReadList re_reads{};
+  Steps re_reads{};
   ReReads when = ReReads::never;
   Hands back = Hands::nothing;
-  Codes selectors{};
+  SelectorCodes selectors{};
   Command read_first{};
   std::string_view guard{};
   std::string_view writer{};
@@ -105,7 +105,7 @@ struct WriteRow {
 };
 
 // Runs the row's read.
-void run_read(Host& h, const ReadSource& source, const Codes& selectors = {});
+void run_read(Host& h, const ReadSource& source, const SelectorCodes& selectors = {});
 // Runs the row's write; the send's result, or nothing when the guard refused.
 std::optional<Int> run_write(Host& h, const WriteRow& row);
 
@@ -128,7 +128,7 @@ struct ItemPair {
   Command read;
   std::string_view write_method{};  // empty: no write method
   Command write{};
-  ReReadList re_reads{};
+  Steps re_reads{};
   std::optional<ItemPolicy> policy{};
 };
 

@@ -12,7 +12,7 @@ constexpr std::array<Variable, 6> kSelectors = {VAR_VARIABLE_FLAG1, VAR_VARIABLE
 
 }  // namespace
 
-void set_selectors(Host& h, const Codes& codes) {
+void set_selectors(Host& h, const SelectorCodes& codes) {
   std::array<Value, kSelectors.size()> flags{Int{0}, Int{0}, Int{0}, Int{0}, Int{0}, Int{0}};
   // A named array of codes may be longer than the selectors: a fault of the table.
   if (codes.size() > flags.size()) throw Error("more than six selector codes for one command");

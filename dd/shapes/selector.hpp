@@ -11,7 +11,7 @@
 //       {{"ReadAccessCode"}, shapes::Forward{"ReadLanguage"}},
 //   };
 //   constexpr shapes::WriteRow kWrites[] = {
-//       {"WriteLanguage", WRITE_LANGUAGE, {shapes::ReadMethod{"ReadLanguage"}}, shapes::ReReads::always,
+//       {"WriteLanguage", WRITE_LANGUAGE, {shapes::MethodCall{"ReadLanguage"}}, shapes::ReReads::always,
 //        shapes::Hands::send_result, {0x066401}},
 //   };
 //
@@ -48,6 +48,6 @@ inline constexpr std::string_view kSetVarFlag = "SetVarFlag";
 void define_set_var_flag(Package& package);
 
 // Calls SetVarFlag by name with `codes` first and zeros after them.
-void set_selectors(Host& h, const Codes& codes);
+void set_selectors(Host& h, const SelectorCodes& codes);
 
 }  // namespace hart::shapes

@@ -8,7 +8,7 @@ bool re_reads_due(Int send_result, ReReads when) {
          (when == ReReads::after_failure && failed);
 }
 
-void ReRead::run(Host& h) const {
+void Step::run(Host& h) const {
   switch (kind_) {
     case Kind::command: h.ReadCommand(Command{name_}); return;
     case Kind::method: h.call(name_); return;
@@ -25,24 +25,24 @@ void ReRead::run(Host& h) const {
   }
 }
 
-void refer_to_steps(Package& package, std::string_view method, const ReReadList& steps) {
-  for (const ReRead& step : steps) {
+void refer_to_steps(Package& package, std::string_view method, const Steps& steps) {
+  for (const Step& step : steps) {
     switch (step.kind()) {
-      case ReRead::Kind::command:
-      case ReRead::Kind::pause: break;
-      case ReRead::Kind::method: package.refers(method, step.name()); break;
-      case ReRead::Kind::dispatch:
+      case Step::Kind::command:
+      case Step::Kind::pause: break;
+      case Step::Kind::method: package.refers(method, step.name()); break;
+      case Step::Kind::dispatch:
         for (const DispatchCase& row : step.dispatch()->cases) refer_to_steps(package, method, row.steps);
         break;
     }
   }
 }
 
-void run_steps(Host& h, const ReReadList& steps) {
-  for (const ReRead& step : steps) step.run(h);
+void run_steps(Host& h, const Steps& steps) {
+  for (const Step& step : steps) step.run(h);
 }
 
-void run_re_reads(Host& h, Int send_result, const ReReadList& steps, ReReads when) {
+void run_re_reads(Host& h, Int send_result, const Steps& steps, ReReads when) {
   if (re_reads_due(send_result, when)) run_steps(h, steps);
 }
 

@@ -6,11 +6,11 @@
 // a device that needs time before it answers.
 //
 //   constexpr shapes::DispatchCase kSimulationCases[] = {
-//       {1, {shapes::ReadMethod{"ReadSimCurrent"}}},
-//       {2, {shapes::ReadMethod{"ReadSimLevel"}}},
+//       {1, {shapes::MethodCall{"ReadSimCurrent"}}},
+//       {2, {shapes::MethodCall{"ReadSimLevel"}}},
 //   };
 //   constexpr shapes::Dispatch kBySimulation{VAR_SIMULATION, kSimulationCases};
-//   constexpr shapes::ReReadList kAfterSimulation{UNIVERSAL_COMMAND_3, kBySimulation};
+//   constexpr shapes::Steps kAfterSimulation{UNIVERSAL_COMMAND_3, kBySimulation};
 //
 // Tables given here must live in static storage: rows refer to them.
 #include <span>
@@ -34,7 +34,7 @@ bool re_reads_due(Int send_result, ReReads when);
 
 // A method of the package, called by name as a step (a read method, which may
 // set request variables before its own read, or a group reader).
-struct ReadMethod {
+struct MethodCall {
   std::string_view name;
 };
 
@@ -46,15 +46,15 @@ struct Pause {
 struct Dispatch;
 
 // One step: a read command, a method by name, a mode dispatch, or a pause.
-class ReRead {
+class Step {
  public:
   enum class Kind { command, method, dispatch, pause };
 
-  constexpr ReRead() = default;
-  constexpr ReRead(Command command) : name_{command.name} {}  // NOLINT(google-explicit-constructor)
-  constexpr ReRead(ReadMethod method) : name_{method.name}, kind_{Kind::method} {}  // NOLINT
-  constexpr ReRead(const Dispatch& dispatch) : dispatch_{&dispatch}, kind_{Kind::dispatch} {}  // NOLINT
-  constexpr ReRead(Pause pause) : pause_ms_{pause.milliseconds}, kind_{Kind::pause} {}  // NOLINT
+  constexpr Step() = default;
+  constexpr Step(Command command) : name_{command.name} {}  // NOLINT(google-explicit-constructor)
+  constexpr Step(MethodCall method) : name_{method.name}, kind_{Kind::method} {}  // NOLINT
+  constexpr Step(const Dispatch& dispatch) : dispatch_{&dispatch}, kind_{Kind::dispatch} {}  // NOLINT
+  constexpr Step(Pause pause) : pause_ms_{pause.milliseconds}, kind_{Kind::pause} {}  // NOLINT
 
   constexpr Kind kind() const { return kind_; }
   // The command or method name; empty for a dispatch or a pause.
@@ -73,12 +73,12 @@ class ReRead {
 };
 
 // The steps of one row, in the order they run (12 in place; name an array for more).
-using ReReadList = FixedList<ReRead, 12>;
+using Steps = FixedList<Step, 12>;
 
 // One value of a mode dispatch and the steps it runs.
 struct DispatchCase {
   Int value;
-  ReReadList steps;
+  Steps steps;
 };
 
 // Reads `variable` as an integer (the store's value, no exchange) and runs the
@@ -90,18 +90,18 @@ struct Dispatch {
 
 // Tells the package every method that `steps` call by name (those of a
 // dispatch's cases included), as called by `method` (Package::refers).
-void refer_to_steps(Package& package, std::string_view method, const ReReadList& steps);
+void refer_to_steps(Package& package, std::string_view method, const Steps& steps);
 
 // Runs every step in order; results are not tested.
-void run_steps(Host& h, const ReReadList& steps);
+void run_steps(Host& h, const Steps& steps);
 
 // Runs `steps` in order when `when` admits `send_result`.
-void run_re_reads(Host& h, Int send_result, const ReReadList& steps, ReReads when);
+void run_re_reads(Host& h, Int send_result, const Steps& steps, ReReads when);
 
 // A method that only runs its steps (a hook, a page reader, a device-information read).
 struct StepMethod {
   std::string_view method;
-  ReReadList steps;
+  Steps steps;
 };
 void define_step_methods(Package& package, std::span<const StepMethod> methods);
 

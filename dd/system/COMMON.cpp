@@ -6,7 +6,7 @@
 #include "dd/shapes/loop_current.hpp"
 #include "dd/shapes/rows.hpp"
 #include "dd/shapes/steps.hpp"
-#include "dd/shapes/writers.hpp"
+#include "dd/system/COMMON.hpp"
 #include "host/ids.hpp"
 #include "host/method.hpp"
 #include "host/text.hpp"
@@ -23,7 +23,7 @@ using namespace hart;
 constexpr shapes::StepMethod kDeviceInfo[] = {
     {"ReadDeviceInfo",
      {UNIVERSAL_COMMAND_0, UNIVERSAL_COMMAND_1, UNIVERSAL_COMMAND_2, UNIVERSAL_COMMAND_14, UNIVERSAL_COMMAND_15,
-      shapes::ReadMethod{"ReadDetailedInfo"}}},
+      shapes::MethodCall{"ReadDetailedInfo"}}},
     {"ReadDetailedInfo", {}},
 };
 
@@ -50,12 +50,12 @@ void SelfTest(Host& h) {
 
 // ---- Writers of universal and common-practice settings --------------------
 
-// The PV unit writer's re-reads are in dd/shapes/writers.hpp, for the
+// The PV unit writer's re-reads are in dd/system/COMMON.hpp, for the
 // packages that extend it; after a range write the store shows what the device
 // kept, even when it refused the write.
 constexpr shapes::WriteRow kWriters[] = {
     {"WriteRespPreamNum", COMMON_COMMAND_59},
-    shapes::kWritePvUnit,
+    common::kWritePvUnit,
     {"WritePollAddr", UNIVERSAL_COMMAND_6},
     {"WriteMessage", UNIVERSAL_COMMAND_17},
     {"WriteTagDescDate", UNIVERSAL_COMMAND_18},

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "host/table.hpp"
-#include "sim/case_file.hpp"
+#include "host/loader.hpp"
+#include "check/case_file.hpp"
 
 namespace hart::testing {
 
@@ -20,7 +20,7 @@ inline std::vector<std::string> run_lines(std::string_view package, std::string_
   std::string text = "package " + std::string(package) + "\nmethod " + std::string(method) + "\n";
   for (const std::string& line : script) text += line + "\n";
   text += "---\n";
-  return sim::run_case(sim::parse_case(text, std::string(method)), built_runtime());
+  return check::run_case(check::parse_case(text, std::string(method)), built_runtime());
 }
 
 }  // namespace hart::testing

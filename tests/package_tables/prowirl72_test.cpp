@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "host/table.hpp"
-#include "sim/case_file.hpp"
+#include "host/loader.hpp"
+#include "check/case_file.hpp"
 #include "sim/config_store.hpp"
 #include "sim/ref_host.hpp"
 
@@ -32,7 +32,7 @@ std::vector<std::string> run(std::string_view method, const std::vector<std::str
   std::string text = "package " + std::string(kPackage) + "\nmethod " + std::string(method) + "\n";
   for (const std::string& line : script) text += line + "\n";
   text += "---\n";
-  return hart::sim::run_case(hart::sim::parse_case(text, std::string(method)), runtime());
+  return hart::check::run_case(hart::check::parse_case(text, std::string(method)), runtime());
 }
 
 std::string hex_result(Int result) {

@@ -44,7 +44,7 @@ HART_COMMAND(CMD_WRITE_SIMULATION_CURRENT);
 HART_COMMAND(CMD_READ_SIMULATION_ERROR_NO);
 HART_COMMAND(CMD_WRITE_SIMULATION_ERROR_NO);
 
-using shapes::ReadMethod;
+using shapes::MethodCall;
 
 // A new density unit changes the two densities shown in it.
 constexpr shapes::ItemPair kItems[] = {
@@ -56,7 +56,7 @@ constexpr shapes::ItemPair kItems[] = {
     {"ReadLevelLRV",            CMD_READ_LEVEL_LRV,           "WriteLevelLRV",            CMD_WRITE_LEVEL_LRV},
     {"ReadLevelURV",            CMD_READ_LEVEL_URV,           "WriteLevelURV",            CMD_WRITE_LEVEL_URV},
     {"ReadDensityUnit",         CMD_READ_DENSITY_UNIT,        "WriteDensityUnit",         CMD_WRITE_DENSITY_UNIT,
-     {ReadMethod{"ReadAdjustDensity"}, ReadMethod{"ReadProcessDensity"}}},
+     {MethodCall{"ReadAdjustDensity"}, MethodCall{"ReadProcessDensity"}}},
     {"ReadAdjustDensity",       CMD_READ_ADJUST_DENSITY,      "WriteAdjustDensity",       CMD_WRITE_ADJUST_DENSITY},
     {"ReadProcessDensity",      CMD_READ_PROCESS_DENSITY,     "WriteProcessDensity",      CMD_WRITE_PROCESS_DENSITY},
     {"ReadMaxFlow",             CMD_READ_MAX_FLOW,            "WriteMaxFlow",             CMD_WRITE_MAX_FLOW},

@@ -18,11 +18,11 @@ inline constexpr shapes::ItemPolicy kReReadAlways{shapes::ReReads::always, shape
 HART_VARIABLE(VAR_SIMULATION_MODE);
 
 inline constexpr shapes::DispatchCase kSimulationModeCases[] = {
-    {1, {shapes::ReadMethod{"ReadSimulationPressure"}}},
-    {2, {shapes::ReadMethod{"ReadSimulationFlow"}}},
-    {3, {shapes::ReadMethod{"ReadSimulationLevel"}}},
-    {5, {shapes::ReadMethod{"ReadSimulationCurrent"}}},
-    {6, {shapes::ReadMethod{"ReadSimulationErrorNo"}}},
+    {1, {shapes::MethodCall{"ReadSimulationPressure"}}},
+    {2, {shapes::MethodCall{"ReadSimulationFlow"}}},
+    {3, {shapes::MethodCall{"ReadSimulationLevel"}}},
+    {5, {shapes::MethodCall{"ReadSimulationCurrent"}}},
+    {6, {shapes::MethodCall{"ReadSimulationErrorNo"}}},
 };
 inline constexpr shapes::Dispatch kBySimulationMode{VAR_SIMULATION_MODE, kSimulationModeCases};
 

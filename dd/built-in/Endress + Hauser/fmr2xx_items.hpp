@@ -8,7 +8,7 @@
 
 namespace hart::fmr2xx {
 
-using shapes::ReadMethod;
+using shapes::MethodCall;
 
 HART_COMMAND(TANK_SHAPE_R);
 HART_COMMAND(TANK_SHAPE_W);
@@ -117,18 +117,18 @@ HART_COMMAND(SERIAL_NO_R);
 HART_VARIABLE(VAR_SIMULATION);
 
 inline constexpr shapes::DispatchCase kSimulationCases[] = {
-    {1, {ReadMethod{"ReadSimulationLevel"}}},
-    {2, {ReadMethod{"ReadSimulationVolume"}}},
-    {3, {ReadMethod{"ReadSimulationCurrent"}}},
+    {1, {MethodCall{"ReadSimulationLevel"}}},
+    {2, {MethodCall{"ReadSimulationVolume"}}},
+    {3, {MethodCall{"ReadSimulationCurrent"}}},
 };
 inline constexpr shapes::Dispatch kBySimulation{VAR_SIMULATION, kSimulationCases};
 
 // Every value the device keeps in the distance unit.
-inline constexpr shapes::ReReadList kAfterDistanceUnit{
-    ReadMethod{"ReadEmptyCalibration"}, ReadMethod{"ReadFullCalibration"}, ReadMethod{"ReadMeasuredDistance"},
-    ReadMethod{"ReadRangeOfMap"}, ReadMethod{"ReadInputLevel"}, ReadMethod{"ReadDiameterVessel"},
-    ReadMethod{"ReadOffset"}, ReadMethod{"ReadAntennaExtension"}, ReadMethod{"ReadBlockingDistance"},
-    ReadMethod{"ReadPresMapDistance"}, ReadMethod{"ReadSimulationLevel"}, ReadMethod{"ReadMeasuredLevel"},
+inline constexpr shapes::Steps kAfterDistanceUnit{
+    MethodCall{"ReadEmptyCalibration"}, MethodCall{"ReadFullCalibration"}, MethodCall{"ReadMeasuredDistance"},
+    MethodCall{"ReadRangeOfMap"}, MethodCall{"ReadInputLevel"}, MethodCall{"ReadDiameterVessel"},
+    MethodCall{"ReadOffset"}, MethodCall{"ReadAntennaExtension"}, MethodCall{"ReadBlockingDistance"},
+    MethodCall{"ReadPresMapDistance"}, MethodCall{"ReadSimulationLevel"}, MethodCall{"ReadMeasuredLevel"},
 };
 
 // No write hands anything back; a write re-reads only after a send that did
@@ -144,22 +144,22 @@ inline constexpr shapes::ItemPair kItems[] = {
     {"ReadTankShape", TANK_SHAPE_R, "WriteTankShape", TANK_SHAPE_W},
     {"ReadMediumProperty", MEDIUM_PROPERTY_R, "WriteMediumProperty", MEDIUM_PROPERTY_W},
     {"ReadProcessCondition", PROCESS_CONDITION_R, "WriteProcessCondition", PROCESS_CONDITION_W,
-     {ReadMethod{"ReadPipeDiameter"}}},
+     {MethodCall{"ReadPipeDiameter"}}},
     {"ReadEmptyCalibration", EMPTY_CALIBRATION_R, "WriteEmptyCalibration", EMPTY_CALIBRATION_W},
     {"ReadFullCalibration", FULL_CALIBRATION_R, "WriteFullCalibration", FULL_CALIBRATION_W},
     {"ReadPipeDiameter", PIPE_DIAMETER_R, "WritePipeDiameter", PIPE_DIAMETER_W},
     {"ReadMeasuredDistance", MEASURED_DISTANCE_R, {}, {}},
     {"ReadCheckDistance", CHECK_DISTANCE_R, "WriteCheckDistance", CHECK_DISTANCE_W,
-     {ReadMethod{"ReadCheckDistance"}, ReadMethod{"ReadRangeOfMap"}, ReadMethod{"ReadStartMap"}}},
+     {MethodCall{"ReadCheckDistance"}, MethodCall{"ReadRangeOfMap"}, MethodCall{"ReadStartMap"}}},
     {"ReadRangeOfMap", RANGE_OF_MAPPING_R, "WriteRangeOfMap", RANGE_OF_MAPPING_W},
     {"ReadStartMap", START_MAPPING_R, "WriteStartMap", START_MAPPING_W,
-     {ReadMethod{"ReadCheckDistance"}, ReadMethod{"ReadRangeOfMap"}}},
+     {MethodCall{"ReadCheckDistance"}, MethodCall{"ReadRangeOfMap"}}},
     // safety settings
     {"ReadOutputOnAlarm", OUTPUT_ON_ALARM_R, "WriteOutputOnAlarm", OUTPUT_ON_ALARM_W,
-     {ReadMethod{"ReadOutputOnAlarmValue"}}},
+     {MethodCall{"ReadOutputOnAlarmValue"}}},
     {"ReadOutputOnAlarmValue", OUTPUT_ON_ALARM_VALUE_R, "WriteOutputOnAlarmValue", OUTPUT_ON_ALARM_VALUE_W},
     {"ReadOutputEchoLoss", OUTPUT_ECHO_LOSS_R, "WriteOutputEchoLoss", OUTPUT_ECHO_LOSS_W,
-     {ReadMethod{"ReadRampSpanMin"}}},
+     {MethodCall{"ReadRampSpanMin"}}},
     {"ReadRampSpanMin", RAMP_SPAN_MIN_R, "WriteRampSpanMin", RAMP_SPAN_MIN_W},
     {"ReadDelayTime", DELAY_TIME_R, "WriteDelayTime", DELAY_TIME_W},
     {"ReadSafetyDistance", SAFETY_DISTANCE_R, "WriteSafetyDistance", SAFETY_DISTANCE_W},
@@ -168,14 +168,14 @@ inline constexpr shapes::ItemPair kItems[] = {
     {"ReadOverSpillProtect", OVERSPILL_PROTECTION_R, "WriteOverSpillProtect", OVERSPILL_PROTECTION_W},
     // linearisation and units
     {"ReadLevelUllage", LEVEL_ULLAGE_R, "WriteLevelUllage", LEVEL_ULLAGE_W,
-     {UNIVERSAL_COMMAND_1, ReadMethod{"ReadLinearisation"}, ReadMethod{"ReadMaxScale"}, ReadMethod{"ReadInputVolume"},
-      ReadMethod{"ReadSimulationVolume"}, ReadMethod{"Read4mAValue"}, ReadMethod{"Read20mAValue"}}},
+     {UNIVERSAL_COMMAND_1, MethodCall{"ReadLinearisation"}, MethodCall{"ReadMaxScale"}, MethodCall{"ReadInputVolume"},
+      MethodCall{"ReadSimulationVolume"}, MethodCall{"Read4mAValue"}, MethodCall{"Read20mAValue"}}},
     {"ReadLinearisation", LINEARISATION_R, "WriteLinearisation", LINEARISATION_W,
-     {UNIVERSAL_COMMAND_1, ReadMethod{"ReadTableNo"}, ReadMethod{"ReadInputLevel"}, ReadMethod{"ReadInputVolume"},
-      ReadMethod{"ReadMaxScale"}, ReadMethod{"ReadDiameterVessel"}}},
+     {UNIVERSAL_COMMAND_1, MethodCall{"ReadTableNo"}, MethodCall{"ReadInputLevel"}, MethodCall{"ReadInputVolume"},
+      MethodCall{"ReadMaxScale"}, MethodCall{"ReadDiameterVessel"}}},
     {"ReadCustomerUnit", UNIVERSAL_COMMAND_1, "WriteCustomerUnit", COMMON_COMMAND_44,
-     {UNIVERSAL_COMMAND_1, ReadMethod{"ReadMaxScale"}, ReadMethod{"ReadInputVolume"},
-      ReadMethod{"ReadSimulationVolume"}, ReadMethod{"Read4mAValue"}, ReadMethod{"Read20mAValue"}}},
+     {UNIVERSAL_COMMAND_1, MethodCall{"ReadMaxScale"}, MethodCall{"ReadInputVolume"},
+      MethodCall{"ReadSimulationVolume"}, MethodCall{"Read4mAValue"}, MethodCall{"Read20mAValue"}}},
     {"ReadTableNo", TABLE_NO_R, "WriteTableNo", TABLE_NO_W},
     {"ReadInputLevel", INPUT_LEVEL_R, {}, {}},
     {"ReadInputVolume", INPUT_VOLUME_R, {}, {}},
@@ -188,11 +188,11 @@ inline constexpr shapes::ItemPair kItems[] = {
     {"ReadBlockingDistance", BLOCKING_DISTANCE_R, "WriteBlockingDistance", BLOCKING_DISTANCE_W},
     {"ReadPresMapDistance", PRES_MAP_DISTANCE_R, {}, {}},
     {"ReadCustomerTankMap", CUSTOMER_TANK_MAP_R, "WriteCustomerTankMap", CUSTOMER_TANK_MAP_W,
-     {ReadMethod{"ReadPresMapDistance"}, ReadMethod{"ReadCustomerTankMap"}}},
+     {MethodCall{"ReadPresMapDistance"}, MethodCall{"ReadCustomerTankMap"}}},
     // output
     {"ReadLowOutputLimit", LOW_OUTPUT_LIMIT_R, "WriteLowOutputLimit", LOW_OUTPUT_LIMIT_W},
     {"ReadCurrOutputMode", CURRENT_OUTPUT_MODE_R, "WriteCurrOutputMode", CURRENT_OUTPUT_MODE_W,
-     {ReadMethod{"Read4mAValue"}, ReadMethod{"Read20mAValue"}, ReadMethod{"ReadFixedCurrValue"}}},
+     {MethodCall{"Read4mAValue"}, MethodCall{"Read20mAValue"}, MethodCall{"ReadFixedCurrValue"}}},
     {"ReadFixedCurrValue", FIXED_OUTPUT_VALUE_R, "WriteFixedCurrValue", FIXED_OUTPUT_VALUE_W},
     {"Read4mAValue", VALUE_4MA_R, "Write4mAValue", VALUE_4MA_W},
     {"Read20mAValue", VALUE_20MA_R, "Write20mAValue", VALUE_20MA_W},
@@ -210,7 +210,7 @@ inline constexpr shapes::ItemPair kItems[] = {
     {"ReadPresentError", PRESENT_ERROR_R, {}, {}},
     {"ReadPreviousError", PREVIOUS_ERROR_R, {}, {}},
     {"ReadClearLastError", CLEAR_LAST_ERROR_R, "WriteClearLastError", CLEAR_LAST_ERROR_W,
-     {ReadMethod{"ReadClearLastError"}, ReadMethod{"ReadPreviousError"}}, kReReadAlways},
+     {MethodCall{"ReadClearLastError"}, MethodCall{"ReadPreviousError"}}, kReReadAlways},
     {"ReadReset", RESET_R, "WriteReset", RESET_W},
     {"ReadUnlockParameter", UNLOCK_PARAMETER_R, "WriteUnlockParameter", UNLOCK_PARAMETER_W},
     {"ReadMeasuredLevel", MEASURED_LEVEL_R, {}, {}},

@@ -9,7 +9,7 @@
 
 namespace hart::promag10 {
 
-using shapes::ReadMethod;
+using shapes::MethodCall;
 
 // Item command pairs, <item>_R reads and <item>_W writes.
 HART_COMMAND(VOLUME_FLOW_UNIT_R);
@@ -100,17 +100,17 @@ HART_VARIABLE(VAR_ASSIGN_STATUS);
 
 // Operation mode: the pulse output or the status output items.
 inline constexpr shapes::DispatchCase kOperationModeCases[] = {
-    {62016, {ReadMethod{"ReadPulseValue"}, ReadMethod{"ReadPulseWidth"}, ReadMethod{"ReadOutputSignal"}}},
+    {62016, {MethodCall{"ReadPulseValue"}, MethodCall{"ReadPulseWidth"}, MethodCall{"ReadOutputSignal"}}},
     // The status assignment is read by its read method, which dispatches on
     // nothing, so both the on and the off value follow whatever it holds.
-    {62018, {ReadMethod{"ReadAssignStatus"}, ReadMethod{"ReadOnValue"}, ReadMethod{"ReadOffValue"}}},
+    {62018, {MethodCall{"ReadAssignStatus"}, MethodCall{"ReadOnValue"}, MethodCall{"ReadOffValue"}}},
 };
 inline constexpr shapes::Dispatch kByOperationMode{VAR_OPERATION_MODE, kOperationModeCases};
 
 // Status assignment: the on value, or the on and the off value.
 inline constexpr shapes::DispatchCase kAssignStatusCases[] = {
-    {62024, {ReadMethod{"ReadOnValue"}}},
-    {62026, {ReadMethod{"ReadOnValue"}, ReadMethod{"ReadOffValue"}}},
+    {62024, {MethodCall{"ReadOnValue"}}},
+    {62026, {MethodCall{"ReadOnValue"}, MethodCall{"ReadOffValue"}}},
 };
 inline constexpr shapes::Dispatch kByAssignStatus{VAR_ASSIGN_STATUS, kAssignStatusCases};
 
@@ -124,27 +124,27 @@ inline constexpr shapes::ItemPolicy kPolicy{shapes::ReReads::always, shapes::Han
 inline constexpr shapes::ItemPair kItems[] = {
     // units
     {"ReadVolumeFlowUnit", VOLUME_FLOW_UNIT_R, "WriteVolumeFlowUnit", VOLUME_FLOW_UNIT_W,
-     {UNIVERSAL_COMMAND_3, ReadMethod{"ReadCurrentValue20mA"}, ReadMethod{"ReadOnValue"}, ReadMethod{"ReadOffValue"},
-      ReadMethod{"ReadOnValueLFCutoff"}, ReadMethod{"ReadValueSimulationMeasured"}}},
+     {UNIVERSAL_COMMAND_3, MethodCall{"ReadCurrentValue20mA"}, MethodCall{"ReadOnValue"}, MethodCall{"ReadOffValue"},
+      MethodCall{"ReadOnValueLFCutoff"}, MethodCall{"ReadValueSimulationMeasured"}}},
     {"ReadVolumeUnit", VOLUME_UNIT_R, "WriteVolumeUnit", VOLUME_UNIT_W,
-     {ReadMethod{"ReadSum"}, ReadMethod{"ReadOverflow"}}},
+     {MethodCall{"ReadSum"}, MethodCall{"ReadOverflow"}}},
     {"ReadVolumePulseUnit", VOLUME_PULSE_UNIT_R, {}, {}},
     // display and access
     {"ReadFormatDateTime", FORMAT_DATE_TIME_R, "WriteFormatDateTime", FORMAT_DATE_TIME_W},
     {"ReadLanguage", LANGUAGE_R, "WriteLanguage", LANGUAGE_W},
     {"ReadAccessCode", ACCESS_CODE_R, "WriteAccessCode", ACCESS_CODE_W,
-     {ReadMethod{"ReadAccessCode"}, ReadMethod{"ReadDefaultPrivateCode"}}},
+     {MethodCall{"ReadAccessCode"}, MethodCall{"ReadDefaultPrivateCode"}}},
     {"ReadDefaultPrivateCode", DEFAULT_PRIVATE_CODE_R, "WriteDefaultPrivateCode", DEFAULT_PRIVATE_CODE_W},
     {"ReadFormat", FORMAT_R, "WriteFormat", FORMAT_W},
     {"ReadContrastLCD", CONTRAST_LCD_R, "WriteContrastLCD", CONTRAST_LCD_W},
-    {"ReadTestDisplay", TEST_DISPLAY_R, "WriteTestDisplay", TEST_DISPLAY_W, {ReadMethod{"ReadTestDisplay"}}},
+    {"ReadTestDisplay", TEST_DISPLAY_R, "WriteTestDisplay", TEST_DISPLAY_W, {MethodCall{"ReadTestDisplay"}}},
     // totalizer
     {"ReadSum", SUM_R, {}, {}},
     {"ReadOverflow", OVERFLOW_R, {}, {}},
     {"ReadResetTotalizer", RESET_TOTALIZER_R, "WriteResetTotalizer", RESET_TOTALIZER_W,
-     {ReadMethod{"ReadResetTotalizer"}}},
+     {MethodCall{"ReadResetTotalizer"}}},
     // current output; the time constant is read with the range values
-    {"ReadCurrentSpan", CURRENT_SPAN_R, "WriteCurrentSpan", CURRENT_SPAN_W, {ReadMethod{"ReadCurrentValue20mA"}}},
+    {"ReadCurrentSpan", CURRENT_SPAN_R, "WriteCurrentSpan", CURRENT_SPAN_W, {MethodCall{"ReadCurrentValue20mA"}}},
     {"ReadCurrentValue20mA", VALUE_20MA_R, "WriteCurrentValue20mA", VALUE_20MA_W},
     {"ReadTimeConstant", UNIVERSAL_COMMAND_15, "WriteTimeConstant", TIME_CONSTANT_W},
     // pulse and status output
@@ -158,7 +158,7 @@ inline constexpr shapes::ItemPair kItems[] = {
     // process
     {"ReadOnValueLFCutoff", ON_VALUE_LF_CUTOFF_R, "WriteOnValueLFCutoff", ON_VALUE_LF_CUTOFF_W},
     {"ReadEmptyPipeDetect", EMPTY_PIPE_DETECT_R, "WriteEmptyPipeDetect", EMPTY_PIPE_DETECT_W},
-    {"ReadEPDAdjustment", EPD_ADJUSTMENT_R, "WriteEPDAdjustment", EPD_ADJUSTMENT_W, {ReadMethod{"ReadEPDAdjustment"}}},
+    {"ReadEPDAdjustment", EPD_ADJUSTMENT_R, "WriteEPDAdjustment", EPD_ADJUSTMENT_W, {MethodCall{"ReadEPDAdjustment"}}},
     {"ReadInstallDirectionSensor", INSTALL_DIRECTION_SENSOR_R, "WriteInstallDirectionSensor",
      INSTALL_DIRECTION_SENSOR_W},
     {"ReadMeasuringMode", MEASURING_MODE_R, "WriteMeasuringMode", MEASURING_MODE_W},
@@ -169,7 +169,7 @@ inline constexpr shapes::ItemPair kItems[] = {
     {"ReadKFactor", K_FACTOR_R, "WriteKFactor", K_FACTOR_W},
     {"ReadZeroPoint", ZERO_POINT_R, "WriteZeroPoint", ZERO_POINT_W},
     {"ReadNominalDiameter", NOMINAL_DIAMETER_R, "WriteNominalDiameter", NOMINAL_DIAMETER_W,
-     {ReadMethod{"ReadMeasuringPeriod"}}},
+     {MethodCall{"ReadMeasuringPeriod"}}},
     {"ReadMeasuringPeriod", MEASURING_PERIOD_R, "WriteMeasuringPeriod", MEASURING_PERIOD_W},
     // supervision and system
     {"ReadFailSafeMode", FAIL_SAFE_MODE_R, "WriteFailSafeMode", FAIL_SAFE_MODE_W},
@@ -180,7 +180,7 @@ inline constexpr shapes::ItemPair kItems[] = {
     {"ReadSimulationFailSafeMode", SIMULATION_FAIL_SAFE_MODE_R, "WriteSimulationFailSafeMode",
      SIMULATION_FAIL_SAFE_MODE_W},
     {"ReadSimulationMeasured", SIMULATION_MEASURED_R, "WriteSimulationMeasured", SIMULATION_MEASURED_W,
-     {ReadMethod{"ReadValueSimulationMeasured"}}},
+     {MethodCall{"ReadValueSimulationMeasured"}}},
     {"ReadValueSimulationMeasured", VALUE_SIMULATION_MEASURED_R, "WriteValueSimulationMeasured",
      VALUE_SIMULATION_MEASURED_W},
 };

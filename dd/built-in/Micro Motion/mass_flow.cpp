@@ -363,7 +363,7 @@ constexpr WriteRow kDisplayWriter[] = {{"WriteDisplaySetup", PRIVATE_COMMAND_221
 
 // What the device-information hook reads after the library's universal reads,
 // in this order, whatever each result.
-constexpr shapes::ReRead kDetailedInfoReads[] = {
+constexpr shapes::Step kDetailedInfoReads[] = {
     COMMON_COMMAND_50,  // variable mapping
     PRIVATE_COMMAND_203_EVENT1,
     PRIVATE_COMMAND_203_EVENT2,

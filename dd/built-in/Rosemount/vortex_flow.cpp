@@ -121,7 +121,7 @@ void define_guided_setters(Package& package, std::span<const GuidedSetter> sette
       package.define(row.method, [&row](Host& h) { return run_guided_setter(h, row); });
     else
       package.define(row.method, [&row](Host& h) { run_guided_setter(h, row); });
-    if (row.re_read.kind() == shapes::ReRead::Kind::method) package.refers(row.method, row.re_read.name());
+    if (row.re_read.kind() == shapes::Step::Kind::method) package.refers(row.method, row.re_read.name());
     if (!row.style.send_method.empty()) package.refers(row.method, row.style.send_method);
   }
 }

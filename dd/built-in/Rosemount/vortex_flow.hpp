@@ -142,7 +142,7 @@ struct GuidedSetter {
   std::string_view method;
   shapes::FixedList<SetterStep, 3> steps;
   Command command;
-  shapes::ReRead re_read;
+  shapes::Step re_read;
   std::string_view completion;
   SetterStyle style;
 };

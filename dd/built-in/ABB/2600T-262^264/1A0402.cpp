@@ -14,7 +14,7 @@ namespace {
 
 using namespace hart;
 using shapes::ConfirmedAction;
-using shapes::ReadMethod;
+using shapes::MethodCall;
 using shapes::ReReads;
 
 // Block reads, and the writes of each block.
@@ -58,10 +58,10 @@ constexpr std::string_view kBiasNotZero = "操作失败:主变量迁移不为零
 
 constexpr shapes::StepMethod kHook[] = {
     {"ReadDetailedInfo",
-     {UNIVERSAL_COMMAND_3, ReadMethod{"ReadPvWorkingUnit"}, ReadMethod{"ReadSensorTemperatureUnit"},
-      ReadMethod{"ReadCutlinearPercent"}, ReadMethod{"ReadAlarmHighLimit"}, ReadMethod{"ReadFreeVariableUnit"},
-      ReadMethod{"ReadPvBias"}, ReadMethod{"ReadLocalKeysMode"}, ReadMethod{"ReadFlangeTypeHPS"},
-      ReadMethod{"ReadFlangeTypeLPS"}}},
+     {UNIVERSAL_COMMAND_3, MethodCall{"ReadPvWorkingUnit"}, MethodCall{"ReadSensorTemperatureUnit"},
+      MethodCall{"ReadCutlinearPercent"}, MethodCall{"ReadAlarmHighLimit"}, MethodCall{"ReadFreeVariableUnit"},
+      MethodCall{"ReadPvBias"}, MethodCall{"ReadLocalKeysMode"}, MethodCall{"ReadFlangeTypeHPS"},
+      MethodCall{"ReadFlangeTypeLPS"}}},
 };
 
 // The first item of a group sends the group's command; the others' bodies are
@@ -117,7 +117,7 @@ constexpr shapes::WriteRow kWrites[] = {
     {"WriteMaxWorkingPressure", PRIVATE_COMMAND_236},
     {"WriteCutlinearPercent", PRIVATE_COMMAND_242},
     {"WriteSensorTemperatureUnit", COMMON_COMMAND_TEMP_UNIT, {PRIVATE_COMMAND_237}, ReReads::always},
-    {"WriteStaticPressureUnit", COMMON_COMMAND_STATIC_PREEEURE_UNIT, {ReadMethod{"ReadStaticPressure"}},
+    {"WriteStaticPressureUnit", COMMON_COMMAND_STATIC_PREEEURE_UNIT, {MethodCall{"ReadStaticPressure"}},
      ReReads::always},
     {"WriteAlarmHighLimit", PRIVATE_COMMAND_215},
     {"WriteAlarmLowLimit", PRIVATE_COMMAND_215},
@@ -156,7 +156,7 @@ bool pv_bias_is_zero(Host& h) {
 }
 
 constexpr shapes::ValueEntry kTypedValue{kTypedValuePrompt, VAR_TEMP_VALUE};
-constexpr shapes::ReReadList kBiasReadBack{ReadMethod{"ReadPvBias"}};
+constexpr shapes::Steps kBiasReadBack{MethodCall{"ReadPvBias"}};
 
 // The guarded sensor trims send the typed value and show nothing either way.
 constexpr ConfirmedAction kSensorTrims[] = {

@@ -14,7 +14,7 @@ namespace {
 
 using namespace hart;
 using endress_hauser::kBySimulationMode;
-using shapes::ReadMethod;
+using shapes::MethodCall;
 
 // Display.
 HART_COMMAND(CMD_READ_DISPLAY_MODE);
@@ -125,19 +125,19 @@ HART_VARIABLE(VAR_SIMULATION_NONE);
 // ---- Dependent re-reads ------------------------------------------------------
 
 // The values shown in the unit just written, or computed from the setting.
-constexpr shapes::ReReadList kAfterPressureUnit{
-    ReadMethod{"ReadCalibrationOffset"}, ReadMethod{"ReadCorrectedPressure"}, ReadMethod{"ReadPressureAfterDamp"},
-    ReadMethod{"ReadPressureLRV"}, ReadMethod{"ReadPressureURV"}};
-constexpr shapes::ReReadList kAfterOutputUnit{
-    ReadMethod{"ReadLevelLRV"}, ReadMethod{"ReadLevelURV"}, ReadMethod{"ReadEmptyTank"},
-    ReadMethod{"ReadFullTank"}, ReadMethod{"ReadLevelBeforeLinear"}, ReadMethod{"ReadEmptyCalibration"},
-    ReadMethod{"ReadFullCalibration"}};
-constexpr shapes::ReReadList kAfterLevelCalibrationSetting{ReadMethod{"ReadEmptyCalibration"},
-                                                           ReadMethod{"ReadFullCalibration"}};
-constexpr shapes::ReReadList kAfterFlowSetting{
-    ReadMethod{"ReadMaxFlow"}, ReadMethod{"ReadMaxPressureFlow"}, ReadMethod{"ReadLowFlowCutOff"},
-    ReadMethod{"ReadFlowValue"}, ReadMethod{"ReadFlowLRV"}, ReadMethod{"ReadFlowURV"}};
-constexpr shapes::ReReadList kAfterTrim{ReadMethod{"ReadLowTrimMeasured"}, ReadMethod{"ReadHighTrimMeasured"}};
+constexpr shapes::Steps kAfterPressureUnit{
+    MethodCall{"ReadCalibrationOffset"}, MethodCall{"ReadCorrectedPressure"}, MethodCall{"ReadPressureAfterDamp"},
+    MethodCall{"ReadPressureLRV"}, MethodCall{"ReadPressureURV"}};
+constexpr shapes::Steps kAfterOutputUnit{
+    MethodCall{"ReadLevelLRV"}, MethodCall{"ReadLevelURV"}, MethodCall{"ReadEmptyTank"},
+    MethodCall{"ReadFullTank"}, MethodCall{"ReadLevelBeforeLinear"}, MethodCall{"ReadEmptyCalibration"},
+    MethodCall{"ReadFullCalibration"}};
+constexpr shapes::Steps kAfterLevelCalibrationSetting{MethodCall{"ReadEmptyCalibration"},
+                                                           MethodCall{"ReadFullCalibration"}};
+constexpr shapes::Steps kAfterFlowSetting{
+    MethodCall{"ReadMaxFlow"}, MethodCall{"ReadMaxPressureFlow"}, MethodCall{"ReadLowFlowCutOff"},
+    MethodCall{"ReadFlowValue"}, MethodCall{"ReadFlowLRV"}, MethodCall{"ReadFlowURV"}};
+constexpr shapes::Steps kAfterTrim{MethodCall{"ReadLowTrimMeasured"}, MethodCall{"ReadHighTrimMeasured"}};
 
 // ---- One-command methods, by menu ----------------------------------------------
 // The shared table (deltabar.cpp) brings the language, output fail mode,
@@ -179,11 +179,11 @@ constexpr shapes::ItemPair kItems[] = {
     {"ReadLinearSqroot",         CMD_READ_LINEAR_SQROOT,      "WriteLinearSqroot",        CMD_WRITE_LINEAR_SQROOT},
     // Totalizers: a new unit changes the totalizer's value and overflow.
     {"ReadTotalizer1Unit",       CMD_READ_TOTALIZER1_UNIT,    "WriteTotalizer1Unit",      CMD_WRITE_TOTALIZER1_UNIT,
-     {ReadMethod{"ReadTotalizer1"}, ReadMethod{"ReadTotalizer1OverFlow"}}},
+     {MethodCall{"ReadTotalizer1"}, MethodCall{"ReadTotalizer1OverFlow"}}},
     {"ReadTotalizer1Mode",       CMD_READ_TOTALIZER1_MODE,    "WriteTotalizer1Mode",      CMD_WRITE_TOTALIZER1_MODE},
     {"ReadTotalizer1FailSafe",   CMD_READ_TOTALIZER1_FAILSAFE, "WriteTotalizer1FailSafe", CMD_WRITE_TOTALIZER1_FAILSAFE},
     {"ReadTotalizer2Unit",       CMD_READ_TOTALIZER2_UNIT,    "WriteTotalizer2Unit",      CMD_WRITE_TOTALIZER2_UNIT,
-     {ReadMethod{"ReadTotalizer2"}, ReadMethod{"Totalizer2OverFlow"}}},
+     {MethodCall{"ReadTotalizer2"}, MethodCall{"Totalizer2OverFlow"}}},
     {"ReadTotalizer2Mode",       CMD_READ_TOTALIZER2_MODE,    "WriteTotalizer2Mode",      CMD_WRITE_TOTALIZER2_MODE},
     {"ReadTotalizer2FailSafe",   CMD_READ_TOTALIZER2_FAILSAFE, "WriteTotalizer2FailSafe", CMD_WRITE_TOTALIZER2_FAILSAFE},
     // Sensor: the low trim's write reads the measuring pressure first (below).
@@ -238,55 +238,55 @@ void WriteLowTrimSensor(Host& h) {
 // ---- Procedures ------------------------------------------------------------------
 // The action command, then the value it changed, read back whatever the result.
 constexpr shapes::WriteRow kProcedures[] = {
-    {"PosZeroAdjust",   CMD_METHOD_ZERO_ADJUST,       {ReadMethod{"ReadCalibrationOffset"}}, shapes::ReReads::always},
-    {"SetPressureLRV",  CMD_METHOD_SET_PRESSURE_LRV,  {ReadMethod{"ReadPressureLRV"}},       shapes::ReReads::always},
-    {"SetPressureURV",  CMD_METHOD_SET_PRESSURE_URV,  {ReadMethod{"ReadPressureURV"}},       shapes::ReReads::always},
+    {"PosZeroAdjust",   CMD_METHOD_ZERO_ADJUST,       {MethodCall{"ReadCalibrationOffset"}}, shapes::ReReads::always},
+    {"SetPressureLRV",  CMD_METHOD_SET_PRESSURE_LRV,  {MethodCall{"ReadPressureLRV"}},       shapes::ReReads::always},
+    {"SetPressureURV",  CMD_METHOD_SET_PRESSURE_URV,  {MethodCall{"ReadPressureURV"}},       shapes::ReReads::always},
     {"ResetTotalizer1", CMD_METHOD_RESET_TOTALIZER1},
 };
 
 // ---- Device information, page readers, simulation ---------------------------------
 
 // Universal command 2 comes once more, as RefreshAO, at the head of the list.
-constexpr shapes::ReRead kDetailedInfo[] = {
-    ReadMethod{"RefreshAO"},           ReadMethod{"ReadMeasuringMode"},      ReadMethod{"ReadPressureUnit"},
-    ReadMethod{"ReadOutputUnit"},      ReadMethod{"ReadMassFlowUnit"},       ReadMethod{"ReadVolumeFlowUnit"},
-    ReadMethod{"ReadNormVolumeFlowUnit"}, ReadMethod{"ReadStdVolumeFlowUnit"}, ReadMethod{"ReadLanguage"},
-    ReadMethod{"ReadDisplayMode"},     ReadMethod{"ReadAddDisplayValue"},    ReadMethod{"ReadFormat1stValue"},
-    ReadMethod{"ReadAlarmBehave"},     ReadMethod{"ReadOutputFailMode"},     ReadMethod{"ReadHighAlarmCurrent"},
-    ReadMethod{"ReadMinCurrent"},      ReadMethod{"ReadOperatingHours"},     ReadMethod{"ReadConfigCounter"},
+constexpr shapes::Step kDetailedInfo[] = {
+    MethodCall{"RefreshAO"},           MethodCall{"ReadMeasuringMode"},      MethodCall{"ReadPressureUnit"},
+    MethodCall{"ReadOutputUnit"},      MethodCall{"ReadMassFlowUnit"},       MethodCall{"ReadVolumeFlowUnit"},
+    MethodCall{"ReadNormVolumeFlowUnit"}, MethodCall{"ReadStdVolumeFlowUnit"}, MethodCall{"ReadLanguage"},
+    MethodCall{"ReadDisplayMode"},     MethodCall{"ReadAddDisplayValue"},    MethodCall{"ReadFormat1stValue"},
+    MethodCall{"ReadAlarmBehave"},     MethodCall{"ReadOutputFailMode"},     MethodCall{"ReadHighAlarmCurrent"},
+    MethodCall{"ReadMinCurrent"},      MethodCall{"ReadOperatingHours"},     MethodCall{"ReadConfigCounter"},
 };
-constexpr shapes::ReRead kLevelMenus[] = {
-    ReadMethod{"ReadOutputUnit"},      ReadMethod{"ReadLevelLRV"},           ReadMethod{"ReadLevelURV"},
-    ReadMethod{"ReadEmptyTank"},       ReadMethod{"ReadFullTank"},           ReadMethod{"ReadLevelBeforeLinear"},
-    ReadMethod{"ReadDensityUnit"},     ReadMethod{"ReadAdjustDensity"},      ReadMethod{"ReadProcessDensity"},
-    ReadMethod{"ReadLevelSelection"},  ReadMethod{"ReadHeightUnit"},         ReadMethod{"ReadCalibrationMode"},
-    ReadMethod{"ReadEmptyCalibration"}, ReadMethod{"ReadFullCalibration"},
+constexpr shapes::Step kLevelMenus[] = {
+    MethodCall{"ReadOutputUnit"},      MethodCall{"ReadLevelLRV"},           MethodCall{"ReadLevelURV"},
+    MethodCall{"ReadEmptyTank"},       MethodCall{"ReadFullTank"},           MethodCall{"ReadLevelBeforeLinear"},
+    MethodCall{"ReadDensityUnit"},     MethodCall{"ReadAdjustDensity"},      MethodCall{"ReadProcessDensity"},
+    MethodCall{"ReadLevelSelection"},  MethodCall{"ReadHeightUnit"},         MethodCall{"ReadCalibrationMode"},
+    MethodCall{"ReadEmptyCalibration"}, MethodCall{"ReadFullCalibration"},
 };
-constexpr shapes::ReRead kFlowMenus[] = {
-    ReadMethod{"ReadFlowMeasureType"}, ReadMethod{"ReadMassFlowUnit"},       ReadMethod{"ReadVolumeFlowUnit"},
-    ReadMethod{"ReadNormVolumeFlowUnit"}, ReadMethod{"ReadStdVolumeFlowUnit"}, ReadMethod{"ReadMaxFlow"},
-    ReadMethod{"ReadMaxPressureFlow"}, ReadMethod{"ReadLowFlowCutOff"},      ReadMethod{"ReadFlowValue"},
-    ReadMethod{"ReadLinearSqroot"},    ReadMethod{"ReadFlowLRV"},            ReadMethod{"ReadFlowURV"},
-    ReadMethod{"ReadTotalizer1Unit"},  ReadMethod{"ReadTotalizer1Mode"},     ReadMethod{"ReadTotalizer1FailSafe"},
-    ReadMethod{"ReadTotalizer1"},      ReadMethod{"ReadTotalizer1OverFlow"}, ReadMethod{"ReadTotalizer2Unit"},
-    ReadMethod{"ReadTotalizer2Mode"},  ReadMethod{"ReadTotalizer2FailSafe"}, ReadMethod{"ReadTotalizer2"},
-    ReadMethod{"Totalizer2OverFlow"},
+constexpr shapes::Step kFlowMenus[] = {
+    MethodCall{"ReadFlowMeasureType"}, MethodCall{"ReadMassFlowUnit"},       MethodCall{"ReadVolumeFlowUnit"},
+    MethodCall{"ReadNormVolumeFlowUnit"}, MethodCall{"ReadStdVolumeFlowUnit"}, MethodCall{"ReadMaxFlow"},
+    MethodCall{"ReadMaxPressureFlow"}, MethodCall{"ReadLowFlowCutOff"},      MethodCall{"ReadFlowValue"},
+    MethodCall{"ReadLinearSqroot"},    MethodCall{"ReadFlowLRV"},            MethodCall{"ReadFlowURV"},
+    MethodCall{"ReadTotalizer1Unit"},  MethodCall{"ReadTotalizer1Mode"},     MethodCall{"ReadTotalizer1FailSafe"},
+    MethodCall{"ReadTotalizer1"},      MethodCall{"ReadTotalizer1OverFlow"}, MethodCall{"ReadTotalizer2Unit"},
+    MethodCall{"ReadTotalizer2Mode"},  MethodCall{"ReadTotalizer2FailSafe"}, MethodCall{"ReadTotalizer2"},
+    MethodCall{"Totalizer2OverFlow"},
 };
 
 constexpr shapes::StepMethod kStepMethods[] = {
     {"ReadDetailedInfo", kDetailedInfo},
     {"ReadBasicSetting",
-     {ReadMethod{"ReadMeasuringMode"}, ReadMethod{"ReadPressureUnit"}, ReadMethod{"ReadCorrectedPressure"},
-      ReadMethod{"ReadCalibrationOffset"}, ReadMethod{"ReadPressureAfterDamp"}, ReadMethod{"ReadPressureLRV"},
-      ReadMethod{"ReadPressureURV"}}},
+     {MethodCall{"ReadMeasuringMode"}, MethodCall{"ReadPressureUnit"}, MethodCall{"ReadCorrectedPressure"},
+      MethodCall{"ReadCalibrationOffset"}, MethodCall{"ReadPressureAfterDamp"}, MethodCall{"ReadPressureLRV"},
+      MethodCall{"ReadPressureURV"}}},
     {"ReadMeasuringPressureMenus",
-     {ReadMethod{"ReadMeasuringPressure"}, ReadMethod{"ReadPressureLRV"}, ReadMethod{"ReadPressureURV"}}},
+     {MethodCall{"ReadMeasuringPressure"}, MethodCall{"ReadPressureLRV"}, MethodCall{"ReadPressureURV"}}},
     {"ReadMeasuringLevelMenus", kLevelMenus},
     {"ReadMeasuringFlowMenus", kFlowMenus},
     {"ReadSensorInfo",
-     {ReadMethod{"ReadMinMeasuredPressure"}, ReadMethod{"ReadMaxMeasuredPressure"}, ReadMethod{"ReadLRLsensor"},
-      ReadMethod{"ReadURLsensor"}, ReadMethod{"ReadLowTrimMeasured"}, ReadMethod{"ReadHighTrimMeasured"},
-      ReadMethod{"ReadLowTrimSensor"}, ReadMethod{"ReadHighTrimSensor"}}},
+     {MethodCall{"ReadMinMeasuredPressure"}, MethodCall{"ReadMaxMeasuredPressure"}, MethodCall{"ReadLRLsensor"},
+      MethodCall{"ReadURLsensor"}, MethodCall{"ReadLowTrimMeasured"}, MethodCall{"ReadHighTrimMeasured"},
+      MethodCall{"ReadLowTrimSensor"}, MethodCall{"ReadHighTrimSensor"}}},
     // The simulated value of the mode just read follows.
     {"ReadSimulationMode", {CMD_READ_SIMULATION_MODE, kBySimulationMode}},
 };

@@ -15,7 +15,7 @@ namespace {
 
 using namespace hart;
 using endress_hauser::kBySimulationMode;
-using shapes::ReadMethod;
+using shapes::MethodCall;
 
 // Process variables.
 HART_COMMAND(CMD_READ_AO);
@@ -156,30 +156,30 @@ HART_VARIABLE(VAR_MEASURING_MODE);
 // Command 50 first, then the user range of the mode the store now holds; any
 // other mode reads no range.
 constexpr shapes::DispatchCase kMeasuringModeCases[] = {
-    {0, {ReadMethod{"ReadPressureLRV"}, ReadMethod{"ReadPressureURV"}}},
-    {1, {ReadMethod{"ReadLevelLRV"}, ReadMethod{"ReadLevelURV"}}},
-    {2, {ReadMethod{"ReadFlowLRV"}, ReadMethod{"ReadFlowURV"}}},
+    {0, {MethodCall{"ReadPressureLRV"}, MethodCall{"ReadPressureURV"}}},
+    {1, {MethodCall{"ReadLevelLRV"}, MethodCall{"ReadLevelURV"}}},
+    {2, {MethodCall{"ReadFlowLRV"}, MethodCall{"ReadFlowURV"}}},
 };
 constexpr shapes::Dispatch kByMeasuringMode{VAR_MEASURING_MODE, kMeasuringModeCases};
 
 // ---- Dependent re-reads ------------------------------------------------------
 
-constexpr shapes::ReReadList kAfterPressureUnit{
-    ReadMethod{"ReadPosInputValue"}, ReadMethod{"ReadCalibOffset"}, ReadMethod{"ReadMaxPressureFlow"},
-    ReadMethod{"ReadPressureLRV"}, ReadMethod{"ReadPressureURV"}};
-constexpr shapes::ReReadList kAfterLevelUnit{ReadMethod{"RefreshLevelBeforeLin"}, ReadMethod{"ReadLevelLRV"},
-                                             ReadMethod{"ReadLevelURV"}};
-constexpr shapes::ReReadList kAfterFlowUnit{
-    ReadMethod{"RefreshSuppressedFlow"}, ReadMethod{"ReadMaxFlow"}, ReadMethod{"ReadFlowLRV"},
-    ReadMethod{"ReadFlowURV"}, ReadMethod{"ReadLFCutOffValue"}};
-constexpr shapes::ReReadList kAfterTemperatureUnit{ReadMethod{"RefreshSensorTemperature"},
-                                                   ReadMethod{"RefreshPCBTemperature"}};
+constexpr shapes::Steps kAfterPressureUnit{
+    MethodCall{"ReadPosInputValue"}, MethodCall{"ReadCalibOffset"}, MethodCall{"ReadMaxPressureFlow"},
+    MethodCall{"ReadPressureLRV"}, MethodCall{"ReadPressureURV"}};
+constexpr shapes::Steps kAfterLevelUnit{MethodCall{"RefreshLevelBeforeLin"}, MethodCall{"ReadLevelLRV"},
+                                             MethodCall{"ReadLevelURV"}};
+constexpr shapes::Steps kAfterFlowUnit{
+    MethodCall{"RefreshSuppressedFlow"}, MethodCall{"ReadMaxFlow"}, MethodCall{"ReadFlowLRV"},
+    MethodCall{"ReadFlowURV"}, MethodCall{"ReadLFCutOffValue"}};
+constexpr shapes::Steps kAfterTemperatureUnit{MethodCall{"RefreshSensorTemperature"},
+                                                   MethodCall{"RefreshPCBTemperature"}};
 // The twelve counters and extremes that a peak-hold reset clears.
-constexpr shapes::ReReadList kPeakHold{
-    ReadMethod{"ReadPGreaterCount"}, ReadMethod{"ReadPLessCount"}, ReadMethod{"ReadMaxMeasuredPressure"},
-    ReadMethod{"ReadMinMeasuredPressure"}, ReadMethod{"ReadTGreaterCount"}, ReadMethod{"ReadTLessCount"},
-    ReadMethod{"ReadMaxMeasuredTemp"}, ReadMethod{"ReadMinMeasuredTemp"}, ReadMethod{"ReadPCBTGreaterCount"},
-    ReadMethod{"ReadPCBTLessCount"}, ReadMethod{"ReadPCBMaxTemp"}, ReadMethod{"ReadPCBMinTemp"}};
+constexpr shapes::Steps kPeakHold{
+    MethodCall{"ReadPGreaterCount"}, MethodCall{"ReadPLessCount"}, MethodCall{"ReadMaxMeasuredPressure"},
+    MethodCall{"ReadMinMeasuredPressure"}, MethodCall{"ReadTGreaterCount"}, MethodCall{"ReadTLessCount"},
+    MethodCall{"ReadMaxMeasuredTemp"}, MethodCall{"ReadMinMeasuredTemp"}, MethodCall{"ReadPCBTGreaterCount"},
+    MethodCall{"ReadPCBTLessCount"}, MethodCall{"ReadPCBMaxTemp"}, MethodCall{"ReadPCBMinTemp"}};
 
 // ---- One-command methods, by menu ----------------------------------------------
 // The shared table (deltabar.cpp) brings the language, output fail mode,
@@ -197,7 +197,7 @@ constexpr shapes::ItemPair kItems[] = {
     {"ReadPosInputValue",           CMD_READ_POSITION_INPUT_VALUE,    "WritePosInputValue",         CMD_WRITE_POSITION_INPUT_VALUE},
     {"ReadCalibOffset",             CMD_READ_CALIBRATION_OFFSET,      "WriteCalibOffset",           CMD_WRITE_CALIBRATION_OFFSET},
     {"ReadLFCutOffMode",            CMD_READ_LF_CUTOFF_SWITCH,        "WriteLFCutOffMode",          CMD_WRITE_LF_CUTOFF_SWITCH,
-     {ReadMethod{"ReadLFCutOffValue"}}},
+     {MethodCall{"ReadLFCutOffValue"}}},
     {"ReadLFCutOffValue",           CMD_READ_LF_CUTOFF_VALUE,         "WriteLFCutOffValue",         CMD_WRITE_LF_CUTOFF_VALUE},
     // Units and flow.
     {"",                            {},                               "WritePressureUnit",          CMD_WRITE_PRESSURE_UNIT,           kAfterPressureUnit},
@@ -205,9 +205,9 @@ constexpr shapes::ItemPair kItems[] = {
     {"ReadFlowUnit",                CMD_READ_FLOW_UNIT,               "WriteFlowUnit",              CMD_WRITE_FLOW_UNIT,               kAfterFlowUnit},
     {"ReadTemperatureUnit",         CMD_READ_TEMPERATURE_UNIT,        "WriteTemperatureUnit",       CMD_WRITE_TEMPERATURE_UNIT,        kAfterTemperatureUnit},
     {"ReadTotal1Unit",              CMD_READ_TOTALIZER1_UNIT,         "WriteTotal1Unit",            CMD_WRITE_TOTALIZER1_UNIT,
-     {ReadMethod{"RefreshTotalizer1"}, ReadMethod{"RefreshTotalizer1OverFlow"}}},
+     {MethodCall{"RefreshTotalizer1"}, MethodCall{"RefreshTotalizer1OverFlow"}}},
     {"ReadTotal2Unit",              CMD_READ_TOTALIZER2_UNIT,         "WriteTotal2Unit",            CMD_WRITE_TOTALIZER2_UNIT,
-     {ReadMethod{"RefreshTotalizer2"}, ReadMethod{"RefreshTotalizer2OverFlow"}}},
+     {MethodCall{"RefreshTotalizer2"}, MethodCall{"RefreshTotalizer2OverFlow"}}},
     // Display and output.
     {"ReadMainLineContent",         CMD_READ_MAIN_LINE_CONTENT,       "WriteMainLineContent",       CMD_WRITE_MAIN_LINE_CONTENT},
     {"ReadMainDataFormat",          CMD_READ_MAIN_DATA_FORMAT,        "WriteMainDataFormat",        CMD_WRITE_MAIN_DATA_FORMAT},
@@ -232,7 +232,7 @@ constexpr shapes::ItemPair kItems[] = {
     // Peak hold and operation: the lock state follows the PIN.
     {"ReadResetPeakHold",           CMD_READ_RESET_PEAK_HOLD,         "WriteResetPeakHold",         CMD_WRITE_RESET_PEAK_HOLD,         kPeakHold},
     {"ReadInsertPinNo",             CMD_READ_INSERT_PIN_NO,           "WriteInsertPinNo",           CMD_WRITE_INSERT_PIN_NO,
-     {ReadMethod{"ReadStatusLocking"}}},
+     {MethodCall{"ReadStatusLocking"}}},
     // Diagnostics: only the mode's write dispatches.
     {"ReadSimulationMode",          CMD_READ_SIMULATION_MODE,         "WriteSimulationMode",        CMD_WRITE_SIMULATION_MODE,         {kBySimulationMode}},
     {"ReadSimulationLevel",         CMD_READ_SIMULATION_LEVEL_NO,     "WriteSimulationLevel",       CMD_WRITE_SIMULATION_LEVEL_NO},
@@ -302,63 +302,63 @@ constexpr std::string_view kDone = "操作完成";
 constexpr shapes::ConfirmedAction kProcedures[] = {
     {"PosZeroAdjust",   {}, {}, CMD_WRITE_ZERO_ADJUST, kDone},
     {"ResetTotalizer1", {}, {}, CMD_RESET_TOTAL1,      kDone,
-     {ReadMethod{"RefreshTotalizer1"}, ReadMethod{"RefreshTotalizer1OverFlow"}}, shapes::ReReads::always,
+     {MethodCall{"RefreshTotalizer1"}, MethodCall{"RefreshTotalizer1OverFlow"}}, shapes::ReReads::always,
      shapes::ReReadPlace::before_message},
 };
 
 // ---- Device information and page readers ------------------------------------------
 
-constexpr shapes::ReRead kProcessVariable[] = {
-    ReadMethod{"RefreshAO"},              ReadMethod{"RefreshPercent"},        ReadMethod{"RefreshPressure"},
-    ReadMethod{"RefreshCorrectedPressure"}, ReadMethod{"RefreshSensorPressure"}, ReadMethod{"RefreshSensorTemperature"},
-    ReadMethod{"RefreshPCBTemperature"},  ReadMethod{"RefreshSuppressedFlow"}, ReadMethod{"RefreshTotalizer1"},
-    ReadMethod{"RefreshTotalizer1OverFlow"}, ReadMethod{"RefreshTotalizer2"},  ReadMethod{"RefreshTotalizer2OverFlow"},
-    ReadMethod{"RefreshLevelBeforeLin"},
+constexpr shapes::Step kProcessVariable[] = {
+    MethodCall{"RefreshAO"},              MethodCall{"RefreshPercent"},        MethodCall{"RefreshPressure"},
+    MethodCall{"RefreshCorrectedPressure"}, MethodCall{"RefreshSensorPressure"}, MethodCall{"RefreshSensorTemperature"},
+    MethodCall{"RefreshPCBTemperature"},  MethodCall{"RefreshSuppressedFlow"}, MethodCall{"RefreshTotalizer1"},
+    MethodCall{"RefreshTotalizer1OverFlow"}, MethodCall{"RefreshTotalizer2"},  MethodCall{"RefreshTotalizer2OverFlow"},
+    MethodCall{"RefreshLevelBeforeLin"},
 };
-constexpr shapes::ReRead kProcessInfo[] = {
-    ReadMethod{"ReadProcessVariable"},    ReadMethod{"ReadPGreaterCount"},     ReadMethod{"ReadPLessCount"},
-    ReadMethod{"ReadMaxMeasuredPressure"}, ReadMethod{"ReadMinMeasuredPressure"}, ReadMethod{"ReadTGreaterCount"},
-    ReadMethod{"ReadTLessCount"},         ReadMethod{"ReadMaxMeasuredTemp"},   ReadMethod{"ReadMinMeasuredTemp"},
-    ReadMethod{"ReadPCBTGreaterCount"},   ReadMethod{"ReadPCBTLessCount"},     ReadMethod{"ReadPCBMaxTemp"},
-    ReadMethod{"ReadPCBMinTemp"},         ReadMethod{"ReadResetPeakHold"},
+constexpr shapes::Step kProcessInfo[] = {
+    MethodCall{"ReadProcessVariable"},    MethodCall{"ReadPGreaterCount"},     MethodCall{"ReadPLessCount"},
+    MethodCall{"ReadMaxMeasuredPressure"}, MethodCall{"ReadMinMeasuredPressure"}, MethodCall{"ReadTGreaterCount"},
+    MethodCall{"ReadTLessCount"},         MethodCall{"ReadMaxMeasuredTemp"},   MethodCall{"ReadMinMeasuredTemp"},
+    MethodCall{"ReadPCBTGreaterCount"},   MethodCall{"ReadPCBTLessCount"},     MethodCall{"ReadPCBMaxTemp"},
+    MethodCall{"ReadPCBMinTemp"},         MethodCall{"ReadResetPeakHold"},
 };
 
 constexpr shapes::StepMethod kStepMethods[] = {
     {"ReadDetailedInfo",
-     {COMMON_COMMAND_50, ReadMethod{"ReadRespPreamNum"}, ReadMethod{"ReadMeasuringMode"},
-      ReadMethod{"ReadPressureUnit"}, ReadMethod{"ReadLevelUnit"}, ReadMethod{"ReadFlowUnit"},
-      ReadMethod{"ReadTemperatureUnit"}, ReadMethod{"ReadDensityUnit"}, ReadMethod{"ReadTotal1Unit"},
-      ReadMethod{"ReadTotal2Unit"}}},
+     {COMMON_COMMAND_50, MethodCall{"ReadRespPreamNum"}, MethodCall{"ReadMeasuringMode"},
+      MethodCall{"ReadPressureUnit"}, MethodCall{"ReadLevelUnit"}, MethodCall{"ReadFlowUnit"},
+      MethodCall{"ReadTemperatureUnit"}, MethodCall{"ReadDensityUnit"}, MethodCall{"ReadTotal1Unit"},
+      MethodCall{"ReadTotal2Unit"}}},
     {"ReadProcessVariable", kProcessVariable},
     // The range of the measuring mode is read as after a write of the mode.
     {"ReadBasicSetting",
-     {ReadMethod{"ReadMeasuringMode"}, ReadMethod{"ReadLevelSelection"}, ReadMethod{"ReadPosInputValue"},
-      ReadMethod{"ReadCalibOffset"}, COMMON_COMMAND_50, kByMeasuringMode, ReadMethod{"ReadAdjustDensity"},
-      ReadMethod{"ReadProcessDensity"}, ReadMethod{"ReadLFCutOffMode"}, ReadMethod{"ReadLFCutOffValue"}}},
+     {MethodCall{"ReadMeasuringMode"}, MethodCall{"ReadLevelSelection"}, MethodCall{"ReadPosInputValue"},
+      MethodCall{"ReadCalibOffset"}, COMMON_COMMAND_50, kByMeasuringMode, MethodCall{"ReadAdjustDensity"},
+      MethodCall{"ReadProcessDensity"}, MethodCall{"ReadLFCutOffMode"}, MethodCall{"ReadLFCutOffValue"}}},
     {"ReadLCDDisplay",
-     {ReadMethod{"ReadMainLineContent"}, ReadMethod{"ReadLanguage"}, ReadMethod{"ReadMainDataFormat"},
-      ReadMethod{"ReadAlternateData"}, ReadMethod{"ReadDisplayContrast"}, ReadMethod{"ReadDigitsSet"}}},
-    {"ReadOutput", {ReadMethod{"ReadOutputFailMode"}, ReadMethod{"ReadMaxAlarmValue"}, ReadMethod{"ReadMinCurrentValue"}}},
+     {MethodCall{"ReadMainLineContent"}, MethodCall{"ReadLanguage"}, MethodCall{"ReadMainDataFormat"},
+      MethodCall{"ReadAlternateData"}, MethodCall{"ReadDisplayContrast"}, MethodCall{"ReadDigitsSet"}}},
+    {"ReadOutput", {MethodCall{"ReadOutputFailMode"}, MethodCall{"ReadMaxAlarmValue"}, MethodCall{"ReadMinCurrentValue"}}},
     {"ReadTransmitterData",
-     {ReadMethod{"ReadDeviceSerialNo"}, ReadMethod{"ReadElecSerialNo"}, ReadMethod{"ReadDeviceDesign"},
-      ReadMethod{"ReadHardWareRev"}, ReadMethod{"ReadSoftWareRev"}, ReadMethod{"ReadConfigRecoder"},
-      ReadMethod{"ReadPCBTemperature"}, ReadMethod{"ReadAllowedMinTemp"}, ReadMethod{"ReadAllowedMaxTemp"}}},
+     {MethodCall{"ReadDeviceSerialNo"}, MethodCall{"ReadElecSerialNo"}, MethodCall{"ReadDeviceDesign"},
+      MethodCall{"ReadHardWareRev"}, MethodCall{"ReadSoftWareRev"}, MethodCall{"ReadConfigRecoder"},
+      MethodCall{"ReadPCBTemperature"}, MethodCall{"ReadAllowedMinTemp"}, MethodCall{"ReadAllowedMaxTemp"}}},
     {"ReadProcessConnection",
-     {ReadMethod{"ReadPmaxProcessConnection"}, ReadMethod{"ReadProcessConnectionType"},
-      ReadMethod{"ReadMateProcessConnPlus"}, ReadMethod{"ReadMateProcessConnMinus"}, ReadMethod{"ReadSealType"},
-      ReadMethod{"ReadBoltsMaterial"}, ReadMethod{"ReadNutsMaterial"}, ReadMethod{"ReadDrainVentMaterial"},
-      ReadMethod{"ReadDrainVentPosition"}, ReadMethod{"ReadThreadProcess"}, ReadMethod{"ReadMountingThread"},
-      ReadMethod{"ReadFillFluid"}}},
+     {MethodCall{"ReadPmaxProcessConnection"}, MethodCall{"ReadProcessConnectionType"},
+      MethodCall{"ReadMateProcessConnPlus"}, MethodCall{"ReadMateProcessConnMinus"}, MethodCall{"ReadSealType"},
+      MethodCall{"ReadBoltsMaterial"}, MethodCall{"ReadNutsMaterial"}, MethodCall{"ReadDrainVentMaterial"},
+      MethodCall{"ReadDrainVentPosition"}, MethodCall{"ReadThreadProcess"}, MethodCall{"ReadMountingThread"},
+      MethodCall{"ReadFillFluid"}}},
     {"ReadSensorData",
-     {ReadMethod{"ReadSensorSerialNo"}, ReadMethod{"ReadPressureLSL"}, ReadMethod{"ReadPressureUSL"},
-      ReadMethod{"ReadMinSpan"}, ReadMethod{"ReadSensorTempMin"}, ReadMethod{"ReadSensorTempMax"}}},
+     {MethodCall{"ReadSensorSerialNo"}, MethodCall{"ReadPressureLSL"}, MethodCall{"ReadPressureUSL"},
+      MethodCall{"ReadMinSpan"}, MethodCall{"ReadSensorTempMin"}, MethodCall{"ReadSensorTempMax"}}},
     {"ReadProcessInfo", kProcessInfo},
-    {"ReadOperationInfo", {ReadMethod{"ReadStatusLocking"}, ReadMethod{"ReadInsertPinNo"}}},
+    {"ReadOperationInfo", {MethodCall{"ReadStatusLocking"}, MethodCall{"ReadInsertPinNo"}}},
     {"ReadDiagnostics",
-     {ReadMethod{"ReadSimulationMode"}, ReadMethod{"ReadSimulationPressure"}, ReadMethod{"ReadSimulationCurrent"},
-      ReadMethod{"ReadSimulationErrorNo"}, ReadMethod{"ReadSimulationLevel"}, ReadMethod{"ReadSimulationFlow"},
-      ReadMethod{"ReadPminAlarmWindow"}, ReadMethod{"ReadPmaxAlarmWindow"}, ReadMethod{"ReadTminAlarmWindow"},
-      ReadMethod{"ReadTmaxAlarmWindow"}}},
+     {MethodCall{"ReadSimulationMode"}, MethodCall{"ReadSimulationPressure"}, MethodCall{"ReadSimulationCurrent"},
+      MethodCall{"ReadSimulationErrorNo"}, MethodCall{"ReadSimulationLevel"}, MethodCall{"ReadSimulationFlow"},
+      MethodCall{"ReadPminAlarmWindow"}, MethodCall{"ReadPmaxAlarmWindow"}, MethodCall{"ReadTminAlarmWindow"},
+      MethodCall{"ReadTmaxAlarmWindow"}}},
 };
 
 }  // namespace

@@ -12,7 +12,7 @@
 namespace {
 
 using namespace hart;
-using shapes::ReadMethod;
+using shapes::MethodCall;
 
 HART_COMMAND(READ_CUSTOMER_UNIT);
 HART_COMMAND(WRITE_CUSTOMER_UNIT);
@@ -142,9 +142,9 @@ constexpr shapes::ItemPolicy kPolicy{shapes::ReReads::always, shapes::Hands::sen
 constexpr shapes::ItemPair kItems[] = {
     // 1. units
     {"ReadCustomerUnit", READ_CUSTOMER_UNIT, "WriteCustomerUnit", WRITE_CUSTOMER_UNIT,
-     {ReadMethod{"ReadLevelUllage"}, ReadMethod{"ReadInputVolume"}, ReadMethod{"ReadMaxScale"}}},
+     {MethodCall{"ReadLevelUllage"}, MethodCall{"ReadInputVolume"}, MethodCall{"ReadMaxScale"}}},
     {"ReadDistanceUnit", READ_DISTANCE_UNIT, "WriteDistanceUnit", WRITE_DISTANCE_UNIT,
-     {ReadMethod{"ReadLevelUllage"}}},
+     {MethodCall{"ReadLevelUllage"}}},
     // 2. basic setup
     {"ReadMediatype", READ_MEDIA_TYPE, "WriteMediatype", WRITE_MEDIA_TYPE},
     {"ReadLiquidTankShape", READ_LIQUID_TANK_SHAPE, "WriteLiquidTankShape", WRITE_LIQUID_TANK_SHAPE},
@@ -169,7 +169,7 @@ constexpr shapes::ItemPair kItems[] = {
     {"ReadAcknAlarm", READ_ACKN_ALARM, "WriteAcknAlarm", WRITE_ACKN_ALARM},
     {"ReadOverSpillProtect", READ_OVERSPILL_PROTECTION, "WriteOverSpillProtect", WRITE_OVERSPILL_PROTECTION},
     // 4. linearisation
-    {{}, {}, "WriteLevelUllage", WRITE_LEVEL_ULLAGE, {ReadMethod{"ReadLevelUllage"}}},  // its read derives: below
+    {{}, {}, "WriteLevelUllage", WRITE_LEVEL_ULLAGE, {MethodCall{"ReadLevelUllage"}}},  // its read derives: below
     {"ReadLinearisation", READ_LINEARISATION, "WriteLinearisation", WRITE_LINEARISATION},
     {"ReadTableNo", READ_TABLE_NO, "WriteTableNo", WRITE_TABLE_NO},
     {"ReadInputLevel", READ_INPUT_LEVEL, {}, {}},
@@ -238,27 +238,27 @@ void ReadLevelUllage(Host& h) {
 // The hook: every item's read, group by group in the table's order, so both
 // units stand fresh in the store before the level/ullage read derives from
 // them.
-constexpr shapes::ReRead kEveryItem[] = {
-    ReadMethod{"ReadCustomerUnit"}, ReadMethod{"ReadDistanceUnit"}, ReadMethod{"ReadMediatype"},
-    ReadMethod{"ReadLiquidTankShape"}, ReadMethod{"ReadLiquidMediumProperty"}, ReadMethod{"ReadLiquidProcessCond"},
-    ReadMethod{"ReadSolidVesselSilo"}, ReadMethod{"ReadSolidMediumProperty"}, ReadMethod{"ReadSolidProcessCond"},
-    ReadMethod{"ReadEmptyCalibration"}, ReadMethod{"ReadFullCalibration"}, ReadMethod{"ReadPipeDiameter"},
-    ReadMethod{"ReadOutputOnAlarm"}, ReadMethod{"ReadOutputOnAlarmValue"}, ReadMethod{"ReadOutputEchoLoss"},
-    ReadMethod{"ReadRampSpanMin"}, ReadMethod{"ReadDelayTime"}, ReadMethod{"ReadSafetyDistance"},
-    ReadMethod{"ReadInSafetyDistance"}, ReadMethod{"ReadAcknAlarm"}, ReadMethod{"ReadOverSpillProtect"},
-    ReadMethod{"ReadLevelUllage"}, ReadMethod{"ReadLinearisation"}, ReadMethod{"ReadTableNo"},
-    ReadMethod{"ReadInputLevel"}, ReadMethod{"ReadInputVolume"}, ReadMethod{"ReadMaxScale"},
-    ReadMethod{"ReadDiameterVessel"}, ReadMethod{"ReadCheckDistance"}, ReadMethod{"ReadRangeOfMapping"},
-    ReadMethod{"ReadStartMap"}, ReadMethod{"ReadPresentMapDist"}, ReadMethod{"ReadCustomerTankMap"},
-    ReadMethod{"ReadEchoQuality"}, ReadMethod{"ReadOffset"}, ReadMethod{"ReadMeasuredDist"},
-    ReadMethod{"ReadBlockingDistance"}, ReadMethod{"ReadAntennaExtension"}, ReadMethod{"ReadReqPreams"},
-    ReadMethod{"ReadLowOutputLimit"}, ReadMethod{"ReadCurrOutputMode"}, ReadMethod{"ReadFixedCurrValue"},
-    ReadMethod{"Read4mAValue"}, ReadMethod{"Read20mAValue"}, ReadMethod{"ReadSimulation"},
-    ReadMethod{"ReadLanguage"}, ReadMethod{"ReadBackToHome"}, ReadMethod{"ReadFormatDisplay"},
-    ReadMethod{"ReadNoOfDecimals"}, ReadMethod{"ReadStepCharacter"}, ReadMethod{"ReadPresentError"},
-    ReadMethod{"ReadPreviousError"}, ReadMethod{"ReadClearLastError"}, ReadMethod{"ReadReset"},
-    ReadMethod{"ReadUnlockParameter"}, ReadMethod{"ReadMeasuredLevel"}, ReadMethod{"ReadDetectionWindow"},
-    ReadMethod{"ReadApplicationParam"}, ReadMethod{"ReadEHtag"}, ReadMethod{"ReadDownLoadMode"},
+constexpr shapes::Step kEveryItem[] = {
+    MethodCall{"ReadCustomerUnit"}, MethodCall{"ReadDistanceUnit"}, MethodCall{"ReadMediatype"},
+    MethodCall{"ReadLiquidTankShape"}, MethodCall{"ReadLiquidMediumProperty"}, MethodCall{"ReadLiquidProcessCond"},
+    MethodCall{"ReadSolidVesselSilo"}, MethodCall{"ReadSolidMediumProperty"}, MethodCall{"ReadSolidProcessCond"},
+    MethodCall{"ReadEmptyCalibration"}, MethodCall{"ReadFullCalibration"}, MethodCall{"ReadPipeDiameter"},
+    MethodCall{"ReadOutputOnAlarm"}, MethodCall{"ReadOutputOnAlarmValue"}, MethodCall{"ReadOutputEchoLoss"},
+    MethodCall{"ReadRampSpanMin"}, MethodCall{"ReadDelayTime"}, MethodCall{"ReadSafetyDistance"},
+    MethodCall{"ReadInSafetyDistance"}, MethodCall{"ReadAcknAlarm"}, MethodCall{"ReadOverSpillProtect"},
+    MethodCall{"ReadLevelUllage"}, MethodCall{"ReadLinearisation"}, MethodCall{"ReadTableNo"},
+    MethodCall{"ReadInputLevel"}, MethodCall{"ReadInputVolume"}, MethodCall{"ReadMaxScale"},
+    MethodCall{"ReadDiameterVessel"}, MethodCall{"ReadCheckDistance"}, MethodCall{"ReadRangeOfMapping"},
+    MethodCall{"ReadStartMap"}, MethodCall{"ReadPresentMapDist"}, MethodCall{"ReadCustomerTankMap"},
+    MethodCall{"ReadEchoQuality"}, MethodCall{"ReadOffset"}, MethodCall{"ReadMeasuredDist"},
+    MethodCall{"ReadBlockingDistance"}, MethodCall{"ReadAntennaExtension"}, MethodCall{"ReadReqPreams"},
+    MethodCall{"ReadLowOutputLimit"}, MethodCall{"ReadCurrOutputMode"}, MethodCall{"ReadFixedCurrValue"},
+    MethodCall{"Read4mAValue"}, MethodCall{"Read20mAValue"}, MethodCall{"ReadSimulation"},
+    MethodCall{"ReadLanguage"}, MethodCall{"ReadBackToHome"}, MethodCall{"ReadFormatDisplay"},
+    MethodCall{"ReadNoOfDecimals"}, MethodCall{"ReadStepCharacter"}, MethodCall{"ReadPresentError"},
+    MethodCall{"ReadPreviousError"}, MethodCall{"ReadClearLastError"}, MethodCall{"ReadReset"},
+    MethodCall{"ReadUnlockParameter"}, MethodCall{"ReadMeasuredLevel"}, MethodCall{"ReadDetectionWindow"},
+    MethodCall{"ReadApplicationParam"}, MethodCall{"ReadEHtag"}, MethodCall{"ReadDownLoadMode"},
 };
 static_assert(std::size(kEveryItem) == 60);
 

@@ -75,7 +75,7 @@ Int run_check(Host& h, const PreWriteCheck& check) {
 // The level/ullage selection, the primary variable with its unit, the distance unit.
 constexpr shapes::StepMethod kHook[] = {
     {"ReadDetailedInfo",
-     {ReadMethod{"ReadLevelUllage"}, ReadMethod{"ReadCustomerUnit"}, ReadMethod{"ReadDistanceUnit"}}},
+     {MethodCall{"ReadLevelUllage"}, MethodCall{"ReadCustomerUnit"}, MethodCall{"ReadDistanceUnit"}}},
 };
 
 }  // namespace

@@ -14,7 +14,7 @@
 namespace {
 
 using namespace hart;
-using shapes::ReadMethod;
+using shapes::MethodCall;
 
 HART_COMMAND(TANK_SHAPE_W);
 HART_COMMAND(MEDIUM_PROPERTY_W);
@@ -109,36 +109,36 @@ static_assert(shapes::item_methods_exist(fmr2xx::kItems, kReadsOfFmr2xx));
 
 // Current output mode: 1 follows the 4 mA and 20 mA values, 2 is fixed current.
 constexpr shapes::DispatchCase kCurrentOutputModeCases[] = {
-    {1, {ReadMethod{"Read4mAValue"}, ReadMethod{"Read20mAValue"}}},
-    {2, {ReadMethod{"ReadFixedCurrValue"}}},
+    {1, {MethodCall{"Read4mAValue"}, MethodCall{"Read20mAValue"}}},
+    {2, {MethodCall{"ReadFixedCurrValue"}}},
 };
 constexpr shapes::Dispatch kByCurrentOutputMode{VAR_CURRENT_OUTPUT_MODE, kCurrentOutputModeCases};
 
 // Simulation: the simulated level, volume or current.
 constexpr shapes::DispatchCase kSimulationCases[] = {
-    {1, {ReadMethod{"ReadSimulationLevelValue"}}},
-    {2, {ReadMethod{"ReadSimulationVolumeValue"}}},
-    {3, {ReadMethod{"ReadSimulationCurrentValue"}}},
+    {1, {MethodCall{"ReadSimulationLevelValue"}}},
+    {2, {MethodCall{"ReadSimulationVolumeValue"}}},
+    {3, {MethodCall{"ReadSimulationCurrentValue"}}},
 };
 constexpr shapes::Dispatch kBySimulation{VAR_SIMULATION, kSimulationCases};
 
 // The last error is read back only when it was to be cleared.
 constexpr shapes::DispatchCase kClearLastErrorCases[] = {
-    {1, {ReadMethod{"ReadClearLastError"}, ReadMethod{"ReadPreviousError"}}},
+    {1, {MethodCall{"ReadClearLastError"}, MethodCall{"ReadPreviousError"}}},
 };
 constexpr shapes::Dispatch kByClearLastError{VAR_CLEAR_LAST_ERROR, kClearLastErrorCases};
 
 // A new primary variable unit or level/ullage selection: the primary variable,
 // its sensor limits and range, then the items shown in that unit.
-constexpr shapes::ReReadList kAfterPvUnit{
+constexpr shapes::Steps kAfterPvUnit{
     UNIVERSAL_COMMAND_1, UNIVERSAL_COMMAND_14, UNIVERSAL_COMMAND_15,
-    ReadMethod{"ReadInputVolume"}, ReadMethod{"ReadMaxScale"}, ReadMethod{"ReadSimulationVolumeValue"},
-    ReadMethod{"Read4mAValue"}, ReadMethod{"Read20mAValue"},
+    MethodCall{"ReadInputVolume"}, MethodCall{"ReadMaxScale"}, MethodCall{"ReadSimulationVolumeValue"},
+    MethodCall{"Read4mAValue"}, MethodCall{"Read20mAValue"},
 };
-constexpr shapes::ReReadList kAfterLevelUllage{
+constexpr shapes::Steps kAfterLevelUllage{
     UNIVERSAL_COMMAND_1, UNIVERSAL_COMMAND_14, UNIVERSAL_COMMAND_15,
-    ReadMethod{"ReadLinearisation"}, ReadMethod{"ReadInputVolume"}, ReadMethod{"ReadMaxScale"},
-    ReadMethod{"ReadSimulationVolumeValue"}, ReadMethod{"Read4mAValue"}, ReadMethod{"Read20mAValue"},
+    MethodCall{"ReadLinearisation"}, MethodCall{"ReadInputVolume"}, MethodCall{"ReadMaxScale"},
+    MethodCall{"ReadSimulationVolumeValue"}, MethodCall{"Read4mAValue"}, MethodCall{"Read20mAValue"},
 };
 
 // A write hands its send result back and runs its re-reads whatever that
@@ -158,15 +158,15 @@ constexpr shapes::ItemPair kItems[] = {
     {{}, {}, "WriteEmptyCalibration", EMPTY_CALIBRATION_W},
     {{}, {}, "WriteFullCalibration", FULL_CALIBRATION_W},
     {{}, {}, "WriteCheckDistance", CHECK_DISTANCE_W,
-     {ReadMethod{"ReadRangeOfMapping"}, ReadMethod{"ReadStartMapping"}}, kReturnAtOnce},
+     {MethodCall{"ReadRangeOfMapping"}, MethodCall{"ReadStartMapping"}}, kReturnAtOnce},
     {"ReadRangeOfMapping", RANGE_OF_MAPPING_R, "WriteRangeOfMapping", RANGE_OF_MAPPING_W},
     {"ReadStartMapping", START_MAPPING_R, "WriteStartMapping", START_MAPPING_W,
-     {ReadMethod{"ReadCheckDistance"}, ReadMethod{"ReadRangeOfMapping"}, ReadMethod{"ReadStartMapping"}},
+     {MethodCall{"ReadCheckDistance"}, MethodCall{"ReadRangeOfMapping"}, MethodCall{"ReadStartMapping"}},
      kReturnAtOnce},
     // ReadSafetySetting
-    {{}, {}, "WriteOutputOnAlarm", OUTPUT_ON_ALARM_W, {ReadMethod{"ReadOutputOnAlarmValue"}}, kReturnAtOnce},
+    {{}, {}, "WriteOutputOnAlarm", OUTPUT_ON_ALARM_W, {MethodCall{"ReadOutputOnAlarmValue"}}, kReturnAtOnce},
     {{}, {}, "WriteOutputOnAlarmValue", OUTPUT_ON_ALARM_VALUE_W},
-    {{}, {}, "WriteOutputEchoLoss", OUTPUT_ECHO_LOSS_W, {ReadMethod{"ReadRampSpanMin"}}, kReturnAtOnce},
+    {{}, {}, "WriteOutputEchoLoss", OUTPUT_ECHO_LOSS_W, {MethodCall{"ReadRampSpanMin"}}, kReturnAtOnce},
     {{}, {}, "WriteRampSpanMin", RAMP_SPAN_MIN_W},
     {{}, {}, "WriteDelayTime", DELAY_TIME_W},
     {{}, {}, "WriteSafetyDistance", SAFETY_DISTANCE_W},
@@ -182,7 +182,7 @@ constexpr shapes::ItemPair kItems[] = {
      "WriteDefectTemperatureSensor", DEFECT_TEMPERATURE_SENSOR_W},
     // ReadLinearisationMenu
     {{}, {}, "WriteLevelUllage", LEVEL_ULLAGE_W, kAfterLevelUllage, kReturnAtOnce},
-    {{}, {}, "WriteLinearisation", LINEARISATION_W, {ReadMethod{"ReadDiameterVessel"}}},
+    {{}, {}, "WriteLinearisation", LINEARISATION_W, {MethodCall{"ReadDiameterVessel"}}},
     {{}, {}, "WriteTableNo", TABLE_NO_W},
     {{}, {}, "WriteMaxScale", MAX_SCALE_W},
     {{}, {}, "WriteDiameterVessel", DIAMETER_VESSEL_W},
@@ -231,41 +231,41 @@ constexpr shapes::ReadRow kRefreshes[] = {
 // The page readers and the device-information hook.
 constexpr shapes::StepMethod kPages[] = {
     {"ReadBasicSetup",
-     {ReadMethod{"ReadTankShape"}, ReadMethod{"ReadMediumProperty"}, ReadMethod{"ReadProcessCond"},
-      ReadMethod{"ReadEmptyCalibration"}, ReadMethod{"ReadFullCalibration"}, ReadMethod{"ReadCheckDistance"},
-      ReadMethod{"ReadRangeOfMapping"}, ReadMethod{"ReadStartMapping"}}},
+     {MethodCall{"ReadTankShape"}, MethodCall{"ReadMediumProperty"}, MethodCall{"ReadProcessCond"},
+      MethodCall{"ReadEmptyCalibration"}, MethodCall{"ReadFullCalibration"}, MethodCall{"ReadCheckDistance"},
+      MethodCall{"ReadRangeOfMapping"}, MethodCall{"ReadStartMapping"}}},
     {"ReadSafetySetting",
-     {ReadMethod{"ReadOutputOnAlarm"}, ReadMethod{"ReadOutputOnAlarmValue"}, ReadMethod{"ReadOutputEchoLoss"},
-      ReadMethod{"ReadRampSpanMin"}, ReadMethod{"ReadDelayTime"}, ReadMethod{"ReadSafetyDistance"},
-      ReadMethod{"ReadInSafetyDistance"}, ReadMethod{"ReadAcknAlarm"}}},
+     {MethodCall{"ReadOutputOnAlarm"}, MethodCall{"ReadOutputOnAlarmValue"}, MethodCall{"ReadOutputEchoLoss"},
+      MethodCall{"ReadRampSpanMin"}, MethodCall{"ReadDelayTime"}, MethodCall{"ReadSafetyDistance"},
+      MethodCall{"ReadInSafetyDistance"}, MethodCall{"ReadAcknAlarm"}}},
     {"ReadTemperature",
-     {ReadMethod{"ReadMeasureadTemperature"}, ReadMethod{"ReadMaxTemperatureLimit"},
-      ReadMethod{"ReadMaxMeasureadTemperature"}, ReadMethod{"ReadReactorHighTemperature"},
-      ReadMethod{"ReadDefectTemperatureSensor"}}},
+     {MethodCall{"ReadMeasureadTemperature"}, MethodCall{"ReadMaxTemperatureLimit"},
+      MethodCall{"ReadMaxMeasureadTemperature"}, MethodCall{"ReadReactorHighTemperature"},
+      MethodCall{"ReadDefectTemperatureSensor"}}},
     {"ReadLinearisationMenu",
-     {ReadMethod{"ReadLevelUllage"}, ReadMethod{"ReadLinearisation"}, ReadMethod{"ReadTableNo"},
-      ReadMethod{"ReadInputLevel"}, ReadMethod{"ReadInputVolume"}, ReadMethod{"ReadMaxScale"},
-      ReadMethod{"ReadDiameterVessel"}}},
+     {MethodCall{"ReadLevelUllage"}, MethodCall{"ReadLinearisation"}, MethodCall{"ReadTableNo"},
+      MethodCall{"ReadInputLevel"}, MethodCall{"ReadInputVolume"}, MethodCall{"ReadMaxScale"},
+      MethodCall{"ReadDiameterVessel"}}},
     {"ReadExtendedCalibration",
-     {ReadMethod{"ReadEchoQuality"}, ReadMethod{"ReadOffset"}, ReadMethod{"ReadPresMapDistance"},
-      ReadMethod{"ReadCustomerTankMap"}}},
+     {MethodCall{"ReadEchoQuality"}, MethodCall{"ReadOffset"}, MethodCall{"ReadPresMapDistance"},
+      MethodCall{"ReadCustomerTankMap"}}},
     {"ReadOutput",
-     {ReadMethod{"ReadLowOutputLimit"}, ReadMethod{"ReadCurrOutputMode"}, ReadMethod{"ReadFixedCurrValue"},
-      ReadMethod{"ReadSimulation"}, ReadMethod{"ReadSimulationLevelValue"}, ReadMethod{"ReadSimulationVolumeValue"},
-      ReadMethod{"ReadSimulationCurrentValue"}, ReadMethod{"Read4mAValue"}, ReadMethod{"Read20mAValue"}}},
+     {MethodCall{"ReadLowOutputLimit"}, MethodCall{"ReadCurrOutputMode"}, MethodCall{"ReadFixedCurrValue"},
+      MethodCall{"ReadSimulation"}, MethodCall{"ReadSimulationLevelValue"}, MethodCall{"ReadSimulationVolumeValue"},
+      MethodCall{"ReadSimulationCurrentValue"}, MethodCall{"Read4mAValue"}, MethodCall{"Read20mAValue"}}},
     {"ReadDisplay",
-     {ReadMethod{"ReadLanguage"}, ReadMethod{"ReadBackToHome"}, ReadMethod{"ReadFormatDisplay"},
-      ReadMethod{"ReadNoOfDecimals"}, ReadMethod{"ReadStepCharacter"}}},
+     {MethodCall{"ReadLanguage"}, MethodCall{"ReadBackToHome"}, MethodCall{"ReadFormatDisplay"},
+      MethodCall{"ReadNoOfDecimals"}, MethodCall{"ReadStepCharacter"}}},
     {"ReadDiagnostics",
-     {ReadMethod{"ReadPresentError"}, ReadMethod{"ReadPreviousError"}, ReadMethod{"ReadClearLastError"},
-      ReadMethod{"ReadResetToFactory"}, ReadMethod{"ReadUnlockParameter"}, ReadMethod{"ReadMeasuredLevel"},
-      ReadMethod{"ReadDetectionWindow"}, ReadMethod{"ReadApplicationParameter"}}},
+     {MethodCall{"ReadPresentError"}, MethodCall{"ReadPreviousError"}, MethodCall{"ReadClearLastError"},
+      MethodCall{"ReadResetToFactory"}, MethodCall{"ReadUnlockParameter"}, MethodCall{"ReadMeasuredLevel"},
+      MethodCall{"ReadDetectionWindow"}, MethodCall{"ReadApplicationParameter"}}},
     {"ReadSystemParameter",
-     {ReadMethod{"ReadProtocolSwNo"}, ReadMethod{"ReadSerialNo"}, ReadMethod{"ReadDownLoadMode"}}},
+     {MethodCall{"ReadProtocolSwNo"}, MethodCall{"ReadSerialNo"}, MethodCall{"ReadDownLoadMode"}}},
     {"ReadDetailedInfo",
-     {ReadMethod{"ReadLevelUllage"}, ReadMethod{"ReadDistanceUnit"}, ReadMethod{"RefreshPV"},
-      ReadMethod{"ReadRespPreamNum"}, ReadMethod{"ReadLinearisation"}, ReadMethod{"ReadTemperatureUnit"},
-      ReadMethod{"ReadMeasuredDistance"}, ReadMethod{"ReadBlockingDistance"}}},
+     {MethodCall{"ReadLevelUllage"}, MethodCall{"ReadDistanceUnit"}, MethodCall{"RefreshPV"},
+      MethodCall{"ReadRespPreamNum"}, MethodCall{"ReadLinearisation"}, MethodCall{"ReadTemperatureUnit"},
+      MethodCall{"ReadMeasuredDistance"}, MethodCall{"ReadBlockingDistance"}}},
 };
 
 }  // namespace

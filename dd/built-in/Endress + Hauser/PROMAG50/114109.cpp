@@ -12,7 +12,7 @@ namespace {
 
 using namespace hart;
 using shapes::Hands;
-using shapes::ReadMethod;
+using shapes::MethodCall;
 using shapes::ReadRow;
 using shapes::ReReads;
 using shapes::WriteRow;
@@ -125,12 +125,12 @@ constexpr ReReads kAlways = ReReads::always;
 constexpr Hands kResult = Hands::send_result;
 constexpr WriteRow kWrites[] = {
     {"WriteVolumeFlowUnit", WRITE_VOLUME_FLOW_UNIT,
-     {UNIVERSAL_COMMAND_1, UNIVERSAL_COMMAND_14, ReadMethod{"ReadCurrentAssignSpan20mATimeConstant"},
-      ReadMethod{"ReadLfAssignLfEPD"}},
+     {UNIVERSAL_COMMAND_1, UNIVERSAL_COMMAND_14, MethodCall{"ReadCurrentAssignSpan20mATimeConstant"},
+      MethodCall{"ReadLfAssignLfEPD"}},
      kAlways, kResult, {0x036601}},
     {"WriteVolumeUnit", WRITE_VOLUME_UNIT, {}, kAlways, kResult, {0x036701}},
     {"WriteLengthUnit", WRITE_LENGTH_UNIT, {}, kAlways, kResult, {0x038001}},
-    {"WriteDateTimeUnit", WRITE_FORMAT_DATE, {ReadMethod{"ReadCalibrationDate"}}, kAlways, kResult, {0x039B01}},
+    {"WriteDateTimeUnit", WRITE_FORMAT_DATE, {MethodCall{"ReadCalibrationDate"}}, kAlways, kResult, {0x039B01}},
     {"WriteLanguage", WRITE_LANGUAGE, {}, kAlways, kResult, {0x066401}},
     {"WriteAccessCode", WRITE_ACCESS_CODE, {}, kAlways, kResult, {0x066E01}},
     {"WriteAssignLine1", WRITE_ASSIGN_LINE1, {}, kAlways, kResult, {0x068201}},
@@ -139,18 +139,18 @@ constexpr WriteRow kWrites[] = {
     {"WriteDisplayDamping", WRITE_DISPLAY_DAMPING, {}, kAlways, kResult, {0x066601}},
     {"WriteLcdContrast", WRITE_CONTRAST_LCD, {}, kAlways, kResult, {0x066701}},
     {"WriteLcdBackLight", WRITE_BACKLIGHT_LCD, {}, kAlways, kResult, {0x06B001}},
-    {"WriteTestDisplay", WRITE_TEST_DISPLAY, {ReadMethod{"ReadTestDisplay"}}, kAlways, kResult, {0x067801}},
+    {"WriteTestDisplay", WRITE_TEST_DISPLAY, {MethodCall{"ReadTestDisplay"}}, kAlways, kResult, {0x067801}},
     {"WriteAssignTotalizer1", WRITE_ASSIGN_TOTALIZER1, {}, kAlways, kResult, {0x076401}},
     {"WriteUnitTotalizer1", WRITE_UNIT_TOTALIZER1, {}, kAlways, kResult, {0x076601}},
     {"WriteModeTotalizer1", WRITE_MODE_TOTALIZER1, {}, kAlways, kResult, {0x076801}},
-    {"WriteResetTotalizer1", WRITE_RESET_TOTALIZER1, {ReadMethod{"ReadTotalizer1Info"}},
+    {"WriteResetTotalizer1", WRITE_RESET_TOTALIZER1, {MethodCall{"ReadTotalizer1Info"}},
      kAlways, kResult, {0x076B01}},
     {"WriteAssignTotalizer2", WRITE_ASSIGN_TOTALIZER2, {}, kAlways, kResult, {0x086401}},
     {"WriteUnitTotalizer2", WRITE_UNIT_TOTALIZER2, {}, kAlways, kResult, {0x086601}},
     {"WriteModeTotalizer2", WRITE_MODE_TOTALIZER2, {}, kAlways, kResult, {0x086801}},
-    {"WriteResetTotalizer2", WRITE_RESET_TOTALIZER2, {ReadMethod{"ReadTotalizer2Handling"}},
+    {"WriteResetTotalizer2", WRITE_RESET_TOTALIZER2, {MethodCall{"ReadTotalizer2Handling"}},
      kAlways, kResult, {0x086B01}},
-    {"WriteResetAllTotalizer", WRITE_RESET_ALL_TOTALIZER, {ReadMethod{"ReadTotalizer2Handling"}},
+    {"WriteResetAllTotalizer", WRITE_RESET_ALL_TOTALIZER, {MethodCall{"ReadTotalizer2Handling"}},
      kAlways, kResult, {0x076C01}},
     {"WriteAllTotalizerFailSafeMode", WRITE_FAIL_SAFE_ALL_TOTALIZER, {}, kAlways, kResult, {0x076A01}},
     {"WriteAssignCurrent", WRITE_ASSIGN_CURRENT, {}, kAlways, kResult, {0x0B6401}},
@@ -174,35 +174,35 @@ constexpr WriteRow kWrites[] = {
 // group, so that group is read back, also after the failure result; nothing is
 // handed back.
 constexpr WriteRow kRangeWriter[] = {
-    {"WriteUserRange", COMMON_COMMAND_35, {ReadMethod{"ReadCurrentAssignSpan20mATimeConstant"}}, kAlways},
+    {"WriteUserRange", COMMON_COMMAND_35, {MethodCall{"ReadCurrentAssignSpan20mATimeConstant"}}, kAlways},
 };
 
 // The page readers and the device-information hook; the system units are read
 // last on the basic page and first on the advanced one.
-constexpr shapes::ReRead kAdvancedMenu[] = {
-    ReadMethod{"ReadSystemUnit"},
-    ReadMethod{"ReadOperation"},
-    ReadMethod{"ReadAssigneLineFormat"},
-    ReadMethod{"ReadDisplayDampContrastBacklight"},
-    ReadMethod{"ReadTestDisplay"},
-    ReadMethod{"ReadTotalizer1Info"},
-    ReadMethod{"ReadTotalizer2Handling"},
-    ReadMethod{"ReadCurrentAssignSpan20mATimeConstant"},
-    ReadMethod{"ReadSimulationCurrent"},
-    ReadMethod{"ReadLfAssignLfEPD"},
-    ReadMethod{"ReadEPDAdjust"},
-    ReadMethod{"ReadInstalModeZeroReturn"},
-    ReadMethod{"ReadDampIntegration"},
-    ReadMethod{"ReadCalibrationDate"},
-    ReadMethod{"ReadCalibFactorZeroPoint"},
-    ReadMethod{"ReadPeriodOverVoltTime"},
+constexpr shapes::Step kAdvancedMenu[] = {
+    MethodCall{"ReadSystemUnit"},
+    MethodCall{"ReadOperation"},
+    MethodCall{"ReadAssigneLineFormat"},
+    MethodCall{"ReadDisplayDampContrastBacklight"},
+    MethodCall{"ReadTestDisplay"},
+    MethodCall{"ReadTotalizer1Info"},
+    MethodCall{"ReadTotalizer2Handling"},
+    MethodCall{"ReadCurrentAssignSpan20mATimeConstant"},
+    MethodCall{"ReadSimulationCurrent"},
+    MethodCall{"ReadLfAssignLfEPD"},
+    MethodCall{"ReadEPDAdjust"},
+    MethodCall{"ReadInstalModeZeroReturn"},
+    MethodCall{"ReadDampIntegration"},
+    MethodCall{"ReadCalibrationDate"},
+    MethodCall{"ReadCalibFactorZeroPoint"},
+    MethodCall{"ReadPeriodOverVoltTime"},
 };
 constexpr shapes::StepMethod kPages[] = {
     {"ReadBasicSetting",
-     {ReadMethod{"RefreshVolumeFlow"}, ReadMethod{"RefreshActualCurrent"}, ReadMethod{"RefreshSum1"},
-      ReadMethod{"RefreshSum2"}, ReadMethod{"ReadSystemUnit"}}},
+     {MethodCall{"RefreshVolumeFlow"}, MethodCall{"RefreshActualCurrent"}, MethodCall{"RefreshSum1"},
+      MethodCall{"RefreshSum2"}, MethodCall{"ReadSystemUnit"}}},
     {"ReadAdvancedMenu", kAdvancedMenu},
-    {"ReadDetailedInfo", {ReadMethod{"ReadBasicSetting"}, ReadMethod{"ReadAdvancedMenu"}}},
+    {"ReadDetailedInfo", {MethodCall{"ReadBasicSetting"}, MethodCall{"ReadAdvancedMenu"}}},
 };
 
 }  // namespace

@@ -11,7 +11,7 @@
 namespace {
 
 using namespace hart;
-using shapes::ReadMethod;
+using shapes::MethodCall;
 
 HART_COMMAND(VOLUME_FLOW_UNIT_R);
 HART_COMMAND(VOLUME_FLOW_UNIT_W);
@@ -93,8 +93,8 @@ static_assert(shapes::item_methods_exist(promag10::kItems, kSharedItemMethods));
 
 // A new flow unit or mapping changes the values shown in it: the 20 mA value,
 // the f-high value and the on value of the low-flow cut-off.
-constexpr shapes::ReReadList kAfterFlowUnit{ReadMethod{"Read20mAValue"}, ReadMethod{"ReadValueFHigh"},
-                                            ReadMethod{"ReadLFCutoff"}};
+constexpr shapes::Steps kAfterFlowUnit{MethodCall{"Read20mAValue"}, MethodCall{"ReadValueFHigh"},
+                                            MethodCall{"ReadLFCutoff"}};
 
 constexpr shapes::StepMethod kHook[] = {
     {"ReadDetailedInfo",
@@ -106,7 +106,7 @@ constexpr shapes::StepMethod kHook[] = {
 constexpr shapes::ItemPair kDiffering[] = {
     {{}, {}, "WriteVolumeFlowUnit", VOLUME_FLOW_UNIT_W, kAfterFlowUnit},
     {{}, {}, "WriteVolumeUnit", VOLUME_UNIT_W},
-    {{}, {}, "WriteAccessCode", ACCESS_CODE_W, {ReadMethod{"ReadAccessCode"}}},
+    {{}, {}, "WriteAccessCode", ACCESS_CODE_W, {MethodCall{"ReadAccessCode"}}},
     {{}, {}, "WriteCurrentSpan", CURRENT_SPAN_W},
     {{}, {}, "WriteOperationMode", OPERATION_MODE_W},
     {"ReadTimeConstant", TIME_CONSTANT_R, {}, {}},
@@ -117,7 +117,7 @@ constexpr shapes::ItemPair kItemsOfPromass40[] = {
     // mapping and units
     {"ReadVarMapping", COMMON_COMMAND_50, "WriteVarMapping", COMMON_COMMAND_51, kAfterFlowUnit},
     {"ReadMassFlowUnit", MASS_FLOW_UNIT_R, "WriteMassFlowUnit", MASS_FLOW_UNIT_W, kAfterFlowUnit},
-    {"ReadMassUnit", MASS_UNIT_R, "WriteMassUnit", MASS_UNIT_W, {ReadMethod{"ReadOverFlow"}}},
+    {"ReadMassUnit", MASS_UNIT_R, "WriteMassUnit", MASS_UNIT_W, {MethodCall{"ReadOverFlow"}}},
     {"ReadCorVolumeFlowUnit", COR_VOLUME_FLOW_UNIT_R, "WriteCorVolumeFlowUnit", COR_VOLUME_FLOW_UNIT_W,
      kAfterFlowUnit},
     {"ReadCorVolumeUnit", COR_VOLUME_UNIT_R, "WriteCorVolumeUnit", COR_VOLUME_UNIT_W},
@@ -137,7 +137,7 @@ constexpr shapes::ItemPair kItemsOfPromass40[] = {
     {"ReadOverFlow", OVERFLOW_R, {}, {}},
     {"ReadTotalizerMode", TOTALIZER_MODE_R, "WriteTotalizerMode", TOTALIZER_MODE_W},
     {"ReadResetAllTotalizer", RESET_ALL_TOTALIZER_R, "WriteResetAllTotalizer", RESET_ALL_TOTALIZER_W,
-     {ReadMethod{"ReadResetAllTotalizer"}}},
+     {MethodCall{"ReadResetAllTotalizer"}}},
     {"ReadAllTotalizerFailSafeMode", FAIL_SAFE_ALL_TOTALIZER_R, "WriteAllTotalizerFailSafeMode",
      FAIL_SAFE_ALL_TOTALIZER_W},
     // current output

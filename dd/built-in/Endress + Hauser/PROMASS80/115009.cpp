@@ -17,7 +17,7 @@ namespace {
 using namespace hart;
 using shapes::Forward;
 using shapes::Hands;
-using shapes::ReadMethod;
+using shapes::MethodCall;
 using shapes::ReadRow;
 using shapes::ReReads;
 using shapes::WriteRow;
@@ -234,7 +234,7 @@ void refresh(Host& h, const DynamicRefresh& row) {
 
 // ---- Units and their shadow copies -----------------------------------------------
 
-constexpr shapes::Codes kUnitCodes{0x036401, 0x036501, 0x036601, 0x036701, 0x036801, 0x036901};
+constexpr shapes::SelectorCodes kUnitCodes{0x036401, 0x036501, 0x036601, 0x036701, 0x036801, 0x036901};
 
 // The six flow and quantity units; the pulse units follow the quantity units
 // here and nowhere else (no unit write re-reads).
@@ -259,7 +259,7 @@ constexpr HundredPercent kHundredPercent[] = {
     {4, READ_VF100_VALUE, {"Write100Value", WRITE_VF100_VALUE, {}, ReReads::never, Hands::nothing, {0x069E01}}},
     {36, READ_CF100_VALUE, {"Write100Value", WRITE_CF100_VALUE, {}, ReReads::never, Hands::nothing, {0x069F01}}},
 };
-constexpr shapes::Codes kHundredPercentCodes{0x069D01, 0x069E01, 0x069F01};
+constexpr shapes::SelectorCodes kHundredPercentCodes{0x069D01, 0x069E01, 0x069F01};
 constexpr std::string_view kLine1NotAFlow = "不能配置，先配置正确的[第一行显示变量]";
 
 const HundredPercent* hundred_percent(Host& h) {
@@ -403,83 +403,83 @@ constexpr WriteRow kWrites[] = {
     {"WriteFormatDateTime", WRITE_FORMAT_DATE_TIME, {}, kAlways, kNothing, {0x039B01}},
     {"WriteLanguage", WRITE_LANGUAGE, {}, kAlways, kNothing, {0x066401}},
     {"WriteAccessCode", WRITE_ACCESS_CODE, {}, kAlways, kNothing, {0x066E01}},
-    {"WriteAssignLine1", WRITE_ASSIGN_LINE1, {ReadMethod{"Read100Value"}}, kAlways, kNothing, {0x068201}},
+    {"WriteAssignLine1", WRITE_ASSIGN_LINE1, {MethodCall{"Read100Value"}}, kAlways, kNothing, {0x068201}},
     {"WriteAssignLine2", WRITE_ASSIGN_LINE2, {}, kAlways, kNothing, {0x068301}},
     {"WriteFormat", WRITE_FORMAT, {}, kAlways, kNothing, {0x068501}},
     {"WriteDisplayDamping", WRITE_DISPLAY_DAMPPING, {}, kAlways, kNothing, {0x066601}},
     {"WriteContrastLCD", WRITE_CONTRAST_LCD, {}, kAlways, kNothing, {0x066701}},
     {"WriteBackLight", WRITE_BACKLIGHT, {}, kAlways, kNothing, {0x06B001}},
-    {"WriteTestDisplay", WRITE_TEST_DISPLAY, {ReadMethod{"ReadTestDisplay"}}, kAlways, kNothing, {0x067801}},
+    {"WriteTestDisplay", WRITE_TEST_DISPLAY, {MethodCall{"ReadTestDisplay"}}, kAlways, kNothing, {0x067801}},
     {"WriteAssignTotalizer1", WRITE_ASSIGN_TOTALIZER1, {}, kAlways, kNothing, {0x076401}},
     {"WriteTotalizer1Mode", WRITE_TOTALIZER1_MODE, {}, kAlways, kNothing, {0x076801}},
     {"WriteTotal1MassUnit", WRITE_TOTALIZER1_MASS_UNIT, {}, kAlways, kNothing, {0x076501}},
     {"WriteTotal1VolumeUnit", WRITE_TOTALIZER1_VOLUME_UNIT, {}, kAlways, kNothing, {0x076601}},
     {"WriteTotal1CorVolumeUnit", WRITE_TOTALIZER1_COR_VOLUME_UNIT, {}, kAlways, kNothing, {0x076701}},
-    {"WriteResetTotalizer1", WRITE_RESET_TOTALIZER1, {ReadMethod{"ReadResetTotalizer1"}},
+    {"WriteResetTotalizer1", WRITE_RESET_TOTALIZER1, {MethodCall{"ReadResetTotalizer1"}},
      kAlways, kNothing, {0x076B01}},
     {"WriteAssignTotalizer2", WRITE_ASSIGN_TOTALIZER2, {}, kAlways, kNothing, {0x086401}},
     {"WriteTotalizer2Mode", WRITE_TOTALIZER2_MODE, {}, kAlways, kNothing, {0x086801}},
     {"WriteTotal2MassUnit", WRITE_TOTALIZER2_MASS_UNIT, {}, kAlways, kNothing, {0x086501}},
     {"WriteTotal2VolumeUnit", WRITE_TOTALIZER2_VOLUME_UNIT, {}, kAlways, kNothing, {0x086601}},
     {"WriteTotal2CorVolumeUnit", WRITE_TOTALIZER2_COR_VOLUME_UNIT, {}, kAlways, kNothing, {0x086701}},
-    {"WriteResetTotalizer2", WRITE_RESET_TOTALIZER2, {ReadMethod{"ReadResetTotalizer2"}},
+    {"WriteResetTotalizer2", WRITE_RESET_TOTALIZER2, {MethodCall{"ReadResetTotalizer2"}},
      kAlways, kNothing, {0x086B01}},
-    {"WriteResetAllTotalizer", WRITE_RESET_ALL_TOTALIZER, {ReadMethod{"ReadResetAllTotalizer"}},
+    {"WriteResetAllTotalizer", WRITE_RESET_ALL_TOTALIZER, {MethodCall{"ReadResetAllTotalizer"}},
      kAlways, kNothing, {0x076C01}},
     {"WriteFailSafeAllTotalizer", WRITE_FAIL_SAFE_ALL_TOTALIZER, {}, kAlways, kNothing, {0x076A01}},
     // outputs, adjustment and sensor data
-    {"WriteAssignCurrent", WRITE_ASSIGN_CURRENT, {ReadMethod{"Read4mAValue"}, ReadMethod{"Read20mAValue"}},
+    {"WriteAssignCurrent", WRITE_ASSIGN_CURRENT, {MethodCall{"Read4mAValue"}, MethodCall{"Read20mAValue"}},
      kAlways, kNothing, {0x0B6401}},
     {"WriteCurrentSpan", WRITE_CURRENT_SPAN, {}, kAlways, kNothing, {0x0B6501}},
     {"Write4mAValue", WRITE_4MA_VALUE, {}, kAlways, kNothing, {0x0B6601}},
     {"Write20mAValue", WRITE_20MA_VALUE, {}, kAlways, kNothing, {0x0B6701}},
     {"WriteTimeConstant", WRITE_TIME_CONSTANT, {}, kAlways, kNothing, {0x0B6901}},
     {"WriteFailSafeMode", WRITE_FAIL_SAFE_MODE, {}, kAlways, kNothing, {0x0B6A01}},
-    {"WriteSimulationCurrent", WRITE_SIMULATION_CURRENT, {ReadMethod{"ReadSimulationCurrentValue"}},
+    {"WriteSimulationCurrent", WRITE_SIMULATION_CURRENT, {MethodCall{"ReadSimulationCurrentValue"}},
      kAlways, kNothing, {0x0B6C01}},
     {"WriteSimulationCurrentValue", WRITE_SIMULATION_CURRENT_VALUE, {}, kAlways, kNothing, {0x0B6D01}},
     {"WriteOperationMode", WRITE_OPERATION_MODE, {}, kAlways, kNothing, {0x0F6401}},
-    {"WriteFreqAssign", WRITE_FREQ_ASSIGN, {ReadMethod{"ReadFreqEndValue"}, ReadMethod{"ReadFreqValueLow"}},
+    {"WriteFreqAssign", WRITE_FREQ_ASSIGN, {MethodCall{"ReadFreqEndValue"}, MethodCall{"ReadFreqValueLow"}},
      kAlways, kNothing, {0x0F6501}},
     {"WriteFreqEndValue", WRITE_FREQ_END_VALUE, {}, kAlways, kNothing, {0x0F6701}},
     {"WriteFreqValueLow", WRITE_FREQ_VALUE_LOW, {}, kAlways, kNothing, {0x0F6801}},
     {"WriteFreqValueHigh", WRITE_FREQ_VALUE_HIGH, {}, kAlways, kNothing, {0x0F6901}},
     {"WriteFreqOutputSignal", WRITE_FREQ_OUTPUT_SIGNAL, {}, kAlways, kNothing, {0x0F6B01}},
     {"WriteFreqTimeConstant", WRITE_FREQ_TIME_CONSTANT, {}, kAlways, kNothing, {0x0F6C01}},
-    {"WriteFreqFailSafeMode", WRITE_FREQ_FAIL_SAFE_MODE, {ReadMethod{"ReadFreqFailSafeValue"}},
+    {"WriteFreqFailSafeMode", WRITE_FREQ_FAIL_SAFE_MODE, {MethodCall{"ReadFreqFailSafeValue"}},
      kAlways, kNothing, {0x0F6D01}},
     {"WriteFreqFailSafeValue", WRITE_FREQ_FAIL_SAFE_VALUE, {}, kAlways, kNothing, {0x0F6E01}},
-    {"WriteFreqSimulation", WRITE_FREQ_SIMULATION, {ReadMethod{"ReadFreqSimulationValue"}},
+    {"WriteFreqSimulation", WRITE_FREQ_SIMULATION, {MethodCall{"ReadFreqSimulationValue"}},
      kAlways, kNothing, {0x0F7001}},
     {"WriteFreqSimulationValue", WRITE_FREQ_SIMULATION_VALUE, {}, kAlways, kNothing, {0x0F7101}},
-    {"WritePulseAssign", WRITE_PULSE_ASSIGN, {ReadMethod{"ReadPulseAssign"}}, kAlways, kNothing, {0x0F7801}},
+    {"WritePulseAssign", WRITE_PULSE_ASSIGN, {MethodCall{"ReadPulseAssign"}}, kAlways, kNothing, {0x0F7801}},
     {"WritePulseValue", WRITE_PULSE_VALUE, {}, kAlways, kNothing, {0x0F7901}},
     {"WritePulseWidth", WRITE_PULSE_WIDTH, {}, kAlways, kNothing, {0x0F7A01}},
     {"WritePulseOutputSignal", WRITE_PULSE_OUTPUT_SIGNAL, {}, kAlways, kNothing, {0x0F7D01}},
     {"WritePulseFailSafeMode", WRITE_PULSE_FAIL_SAFE_MODE, {}, kAlways, kNothing, {0x0F7F01}},
-    {"WritePulseSimulation", WRITE_PULSE_SIMULATION, {ReadMethod{"ReadPulseSimulationValue"}},
+    {"WritePulseSimulation", WRITE_PULSE_SIMULATION, {MethodCall{"ReadPulseSimulationValue"}},
      kAlways, kNothing, {0x0F8101}},
     {"WritePulseSimulationValue", WRITE_PULSE_SIMULATION_VALUE, {}, kAlways, kNothing, {0x0F8201}},
     {"WriteAssignLFCutoff", WRITE_ASSIGN_LF_CUTOFF,
-     {ReadMethod{"ReadAssignLFCutoff"}, ReadMethod{"ReadEmptyPipeDetect"}},
+     {MethodCall{"ReadAssignLFCutoff"}, MethodCall{"ReadEmptyPipeDetect"}},
      kAlways, kNothing, {0x206401}},
     {"WriteOnValueLFCutoff", WRITE_ON_VALUE_LF_CUTOFF, {}, kAlways, kNothing, {0x207F01}},
     {"WriteOffValueLFCutoff", WRITE_OFF_VALUE_LF_CUTOFF, {}, kAlways, kNothing, {0x206601}},
-    {"WriteEmptyPipeDetect", WRITE_EMPTY_PIPE_DETECT, {ReadMethod{"ReadEmptyPipeDetect"}},
+    {"WriteEmptyPipeDetect", WRITE_EMPTY_PIPE_DETECT, {MethodCall{"ReadEmptyPipeDetect"}},
      kAlways, kNothing, {0x206701}},
     {"WriteEpdValueLow", WRITE_EPD_VALUE_LOW, {}, kAlways, kNothing, {0x206A01}},
     {"WriteEpdValueHigh", WRITE_EPD_VALUE_HIGH, {}, kAlways, kNothing, {0x206B01}},
     {"WriteEpdResponseTime", WRITE_EPD_RESPONSE_TIME, {}, kAlways, kNothing, {0x206901}},
     {"WriteEpdExtCurrentMax", WRITE_EPD_EXC_CURRENT_MAX, {}, kAlways, kNothing, {0x20C001}},
-    {"WritePressureMode", WRITE_PRESSURE_MODE, {ReadMethod{"ReadPressureValue"}}, kAlways, kNothing, {0x209B01}},
+    {"WritePressureMode", WRITE_PRESSURE_MODE, {MethodCall{"ReadPressureValue"}}, kAlways, kNothing, {0x209B01}},
     {"WritePressureValue", WRITE_PRESSURE_VALUE, {}, kAlways, kNothing, {0x209C01}},
     {"WriteFixedRefDensity", WRITE_FIXED_REF_DENSITY, {}, kAlways, kNothing, {0x207B01}},
-    {"WriteZeroPointAdjust", WRITE_ZERO_POINT_ADJUST, {ReadMethod{"ReadZeroPointAdjust"}},
+    {"WriteZeroPointAdjust", WRITE_ZERO_POINT_ADJUST, {MethodCall{"ReadZeroPointAdjust"}},
      kAlways, kNothing, {0x207301}},
     {"WriteDensitySetValue", WRITE_DENSITY_SET_VALUE, {}, kAlways, kNothing, {0x207501}},
-    {"WriteMeasureFluid", WRITE_MEASURE_FLUID, {ReadMethod{"ReadMeasureFluid"}}, kAlways, kNothing, {0x207601}},
-    {"WriteDensityAdjust", WRITE_DENSITY_ADJUST, {ReadMethod{"ReadDensityAdjust"}}, kAlways, kNothing, {0x207701}},
-    {"WriteRestoreOriginal", WRITE_RESTORE_ORIGINAL, {ReadMethod{"ReadRestoreOriginal"}},
+    {"WriteMeasureFluid", WRITE_MEASURE_FLUID, {MethodCall{"ReadMeasureFluid"}}, kAlways, kNothing, {0x207601}},
+    {"WriteDensityAdjust", WRITE_DENSITY_ADJUST, {MethodCall{"ReadDensityAdjust"}}, kAlways, kNothing, {0x207701}},
+    {"WriteRestoreOriginal", WRITE_RESTORE_ORIGINAL, {MethodCall{"ReadRestoreOriginal"}},
      kAlways, kNothing, {0x207801}},
     {"WriteInstlDirSensor", WRITE_INSTL_DIR_SENSOR, {}, kAlways, kNothing, {0x216401}},
     {"WriteMeasureMode", WRITE_MEASURE_MODE, {}, kAlways, kNothing, {0x216501}},
@@ -488,9 +488,9 @@ constexpr WriteRow kWrites[] = {
     {"WriteFlowDampping", WRITE_FLOW_DAMPING, {}, kAlways, kNothing, {0x216B01}},
     {"WriteZeroPoint", WRITE_ZERO_POINT, {}, kAlways, kNothing, {0x2C8F01}},
     {"WriteAlarmDelay", WRITE_ALARM_DELAY, {}, kAlways, kNothing, {0x266B01}},
-    {"WriteSystemReset", WRITE_SYSTEM_RESET, {ReadMethod{"ReadSystemReset"}}, kAlways, kNothing, {0x267101}},
+    {"WriteSystemReset", WRITE_SYSTEM_RESET, {MethodCall{"ReadSystemReset"}}, kAlways, kNothing, {0x267101}},
     {"WriteSimulationSafeMode", WRITE_SIMULATION_SAFE_MODE, {}, kAlways, kNothing, {0x266D01}},
-    {"WriteSimulationMeasure", WRITE_SIMULATION_MEASURE, {ReadMethod{"ReadSimulationMeasureValue"}},
+    {"WriteSimulationMeasure", WRITE_SIMULATION_MEASURE, {MethodCall{"ReadSimulationMeasureValue"}},
      kAlways, kNothing, {0x266E01}},
     {"WriteSimulationMeasureValue", WRITE_SIMULATION_MEASURE_VALUE, {}, kAlways, kNothing, {0x266F01}},
 };
@@ -501,9 +501,9 @@ constexpr WriteRow kWrites[] = {
 // any refresh of the four dynamic variables.
 constexpr shapes::StepMethod kHook[] = {
     {"ReadDetailedInfo",
-     {ReadMethod{"ReadVariablesMapping"}, ReadMethod{"ReadLanguage"}, ReadMethod{"ReadResetAllTotalizer"},
-      ReadMethod{"ReadInstlDirSensor"}, ReadMethod{"ReadDensityDampping"}, ReadMethod{"ReadAlarmDelay"},
-      ReadMethod{"ReadSimulationSafeMode"}}},
+     {MethodCall{"ReadVariablesMapping"}, MethodCall{"ReadLanguage"}, MethodCall{"ReadResetAllTotalizer"},
+      MethodCall{"ReadInstlDirSensor"}, MethodCall{"ReadDensityDampping"}, MethodCall{"ReadAlarmDelay"},
+      MethodCall{"ReadSimulationSafeMode"}}},
 };
 
 }  // namespace

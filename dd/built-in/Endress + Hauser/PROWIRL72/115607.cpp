@@ -16,7 +16,7 @@ namespace {
 using namespace hart;
 using shapes::Forward;
 using shapes::Hands;
-using shapes::ReadMethod;
+using shapes::MethodCall;
 using shapes::ReadRow;
 using shapes::ReReads;
 using shapes::WriteRow;
@@ -85,7 +85,7 @@ HART_VARIABLE(VAR_MEASURE_UNIT_TYPE);
 
 // The measuring type and the mass-flow, volume-flow and corrected-volume-flow
 // units: the measuring type read and all three PV unit reads carry these four.
-constexpr shapes::Codes kMeasureCodes{0x038401, 0x036401, 0x036601, 0x036801};
+constexpr shapes::SelectorCodes kMeasureCodes{0x038401, 0x036401, 0x036601, 0x036801};
 
 // The PV unit by measuring type, tested in this order; the row without a type
 // takes every other value. The number behind _204_ is the unit's position
@@ -93,7 +93,7 @@ constexpr shapes::Codes kMeasureCodes{0x038401, 0x036401, 0x036601, 0x036801};
 struct PvUnit {
   std::optional<Int> measure_type;
   Command read;
-  shapes::Codes code;  // into selector 1 by WritePvUnit
+  shapes::SelectorCodes code;  // into selector 1 by WritePvUnit
 };
 constexpr PvUnit kPvUnits[] = {
     {0xF011, READ_MEASURE_PV_UNIT_204_2, {0x036601}},        // volume flow
@@ -120,7 +120,7 @@ void ReadMeasureUnitType(Host& h) {
 
 // After a refused write the store still shows the unit the user chose; the
 // re-read puts back the one the device keeps.
-constexpr shapes::ReReadList kPvUnitReadBack{ReadMethod{"ReadPVUnit"}};
+constexpr shapes::Steps kPvUnitReadBack{MethodCall{"ReadPVUnit"}};
 
 std::optional<Int> WritePvUnit(Host& h) {
   return shapes::run_write(h, WriteRow{"WritePvUnit", WRITE_PV_UNIT_175, kPvUnitReadBack, ReReads::after_failure,
@@ -179,19 +179,19 @@ constexpr ReReads kAlways = ReReads::always;
 constexpr Hands kResult = Hands::send_result;
 constexpr WriteRow kWrites[] = {
     {"WriteMeasureUnitType", WRITE_MEASURE_UNIT_175,
-     {ReadMethod{"ReadPVUnit"}, ReadMethod{"ReadValue20mA"}, ReadMethod{"ReadLFCutOff"}}, kAlways, kResult, {0x038401}},
-    {"WriteTemperatureUnit", WRITE_TEMPERATURE_UNIT_175, {ReadMethod{"ReadOPTemp"}}, kAlways, kResult, {0x036D01}},
-    {"WriteLengthUnit", WRITE_LENGTH_UNIT_175, {ReadMethod{"ReadMatingPipeDiam"}}, kAlways, kResult, {0x038001}},
-    {"WriteDensityUnit", WRITE_DENSITY_UNIT_175, {ReadMethod{"ReadOPDensity"}}, kAlways, kResult, {0x036A01}},
-    {"WriteDateTimeUnit", WRITE_FORMAT_DATE_TIME_175, {ReadMethod{"ReadCalibrationDate"}}, kAlways, kResult,
+     {MethodCall{"ReadPVUnit"}, MethodCall{"ReadValue20mA"}, MethodCall{"ReadLFCutOff"}}, kAlways, kResult, {0x038401}},
+    {"WriteTemperatureUnit", WRITE_TEMPERATURE_UNIT_175, {MethodCall{"ReadOPTemp"}}, kAlways, kResult, {0x036D01}},
+    {"WriteLengthUnit", WRITE_LENGTH_UNIT_175, {MethodCall{"ReadMatingPipeDiam"}}, kAlways, kResult, {0x038001}},
+    {"WriteDensityUnit", WRITE_DENSITY_UNIT_175, {MethodCall{"ReadOPDensity"}}, kAlways, kResult, {0x036A01}},
+    {"WriteDateTimeUnit", WRITE_FORMAT_DATE_TIME_175, {MethodCall{"ReadCalibrationDate"}}, kAlways, kResult,
      {0x039B01}},
     {"WriteLanguage", WRITE_LANGUAGE_175, {}, kAlways, kResult, {0x066401}},
-    {"WriteAccessCode", WRITE_ACCESS_CODE_175, {ReadMethod{"ReadAccessCode"}}, kAlways, kResult, {0x066E01}},
+    {"WriteAccessCode", WRITE_ACCESS_CODE_175, {MethodCall{"ReadAccessCode"}}, kAlways, kResult, {0x066E01}},
     {"WriteDisplayDamping", WRITE_DISPLAY_DAMPING_175, {}, kAlways, kResult, {0x066601}},
     {"WriteLcdContrast", WRITE_CONTRAST_LCD_175, {}, kAlways, kResult, {0x066701}},
-    {"WriteTestDisplay", WRITE_TEST_DISPLAY_175, {ReadMethod{"ReadTestDisplay"}}, kAlways, kResult, {0x067801}},
+    {"WriteTestDisplay", WRITE_TEST_DISPLAY_175, {MethodCall{"ReadTestDisplay"}}, kAlways, kResult, {0x067801}},
     {"WriteTotalizerUnit", WRITE_TOTALIZER_UNIT_175, {}, kAlways, kResult, {0x076601}},
-    {"WriteResetTotalizer", WRITE_RESET_TOTALIZER_175, {ReadMethod{"ReadResetTotalizer"}}, kAlways, kResult,
+    {"WriteResetTotalizer", WRITE_RESET_TOTALIZER_175, {MethodCall{"ReadResetTotalizer"}}, kAlways, kResult,
      {0x076B01}},
     {"WriteTotalizerFailSafeMode", WRITE_TOTALIZER_FAIL_SAFE_MODE_175, {}, kAlways, kResult, {0x076901}},
     {"WriteCurrentSpan", WRITE_CURRENT_SPAN_175, {}, kAlways, kResult, {0x0B6501}},
@@ -221,7 +221,7 @@ constexpr ReadRow kRefreshes[] = {{{"RefreshPV", "RefreshAO"}, UNIVERSAL_COMMAND
 // The range write: the 20 mA value it sets is shown from the current output
 // group, so that group is read back, also after a refusal.
 constexpr WriteRow kRangeWriter[] = {
-    {"WriteUserRange", COMMON_COMMAND_35, {ReadMethod{"ReadValue20mA"}}, ReReads::always},
+    {"WriteUserRange", COMMON_COMMAND_35, {MethodCall{"ReadValue20mA"}}, ReReads::always},
 };
 
 // The device reports its status without a self test first.
@@ -231,18 +231,18 @@ void RefreshStatus(Host& h) {
 }
 
 // The device-information hook reads the basic page, then the advanced page.
-constexpr shapes::ReRead kAdvancedMenu[] = {
-    ReadMethod{"RefreshTotalizerSum"}, ReadMethod{"ReadLanguage"},        ReadMethod{"ReadDisplayDamping"},
-    ReadMethod{"ReadTotalizerUnit"},   ReadMethod{"ReadCurrentSpan"},     ReadMethod{"ReadSimulationCurrent"},
-    ReadMethod{"ReadApplication"},     ReadMethod{"ReadOPTemp"},          ReadMethod{"ReadOffLFCutOff"},
-    ReadMethod{"ReadZeroReturn"},      ReadMethod{"ReadCalibrationDate"}, ReadMethod{"ReadKfactor"},
-    ReadMethod{"ReadMeterBodyMB"},     ReadMethod{"ReadAmplification"},
+constexpr shapes::Step kAdvancedMenu[] = {
+    MethodCall{"RefreshTotalizerSum"}, MethodCall{"ReadLanguage"},        MethodCall{"ReadDisplayDamping"},
+    MethodCall{"ReadTotalizerUnit"},   MethodCall{"ReadCurrentSpan"},     MethodCall{"ReadSimulationCurrent"},
+    MethodCall{"ReadApplication"},     MethodCall{"ReadOPTemp"},          MethodCall{"ReadOffLFCutOff"},
+    MethodCall{"ReadZeroReturn"},      MethodCall{"ReadCalibrationDate"}, MethodCall{"ReadKfactor"},
+    MethodCall{"ReadMeterBodyMB"},     MethodCall{"ReadAmplification"},
 };
 constexpr shapes::StepMethod kPageReaders[] = {
-    {"ReadDetailedInfo", {ReadMethod{"ReadBasicSetting"}, ReadMethod{"ReadAdvancedMenu"}}},
+    {"ReadDetailedInfo", {MethodCall{"ReadBasicSetting"}, MethodCall{"ReadAdvancedMenu"}}},
     {"ReadBasicSetting",
-     {ReadMethod{"ReadMeasureUnitType"}, ReadMethod{"RefreshPV"}, ReadMethod{"RefreshAO"},
-      ReadMethod{"RefreshVortexFreq"}, ReadMethod{"ReadTemperatureUnit"}, ReadMethod{"ReadDateTimeUnit"}}},
+     {MethodCall{"ReadMeasureUnitType"}, MethodCall{"RefreshPV"}, MethodCall{"RefreshAO"},
+      MethodCall{"RefreshVortexFreq"}, MethodCall{"ReadTemperatureUnit"}, MethodCall{"ReadDateTimeUnit"}}},
     {"ReadAdvancedMenu", kAdvancedMenu},
 };
 

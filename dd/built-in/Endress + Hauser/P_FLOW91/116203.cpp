@@ -11,7 +11,7 @@
 namespace {
 
 using namespace hart;
-using shapes::ReadMethod;
+using shapes::MethodCall;
 
 // Measured values.
 HART_COMMAND(VOLUME_FLOW_R);
@@ -148,20 +148,20 @@ HART_VARIABLE(VAR_ASSIGN_STATUS);
 // other code re-reads nothing. The code is the one the store holds after the
 // send, whether the device took it or not.
 constexpr shapes::DispatchCase kAssignStatusCases[] = {
-    {62024, {ReadMethod{"ReadOnValue"}, ReadMethod{"ReadOffValue"}}},
-    {62026, {ReadMethod{"ReadOnValue"}, ReadMethod{"ReadOffValue"}}},
+    {62024, {MethodCall{"ReadOnValue"}, MethodCall{"ReadOffValue"}}},
+    {62026, {MethodCall{"ReadOnValue"}, MethodCall{"ReadOffValue"}}},
 };
 constexpr shapes::Dispatch kByAssignStatus{VAR_ASSIGN_STATUS, kAssignStatusCases};
 
 // Dependent re-reads that several items share.
-constexpr shapes::ReReadList kPipeSoundVelocity{ReadMethod{"ReadPipeMaterial"}, ReadMethod{"ReadSoundVelocityPipe"}};
-constexpr shapes::ReReadList kPipeDimensions{ReadMethod{"ReadCircumference"}, ReadMethod{"ReadPipeDiameter"},
-                                             ReadMethod{"ReadWallThickness"}};
-constexpr shapes::ReReadList kLiner{ReadMethod{"ReadLinerMaterial"}, ReadMethod{"ReadSoundVelocityLiner"},
-                                    ReadMethod{"ReadLinerThickness"}};
-constexpr shapes::ReReadList kLiquid{ReadMethod{"ReadLiquid"}, ReadMethod{"ReadSoundVelocityLiquid"},
-                                     ReadMethod{"ReadViscosity"}};
-constexpr shapes::ReReadList kSensorPosition{ReadMethod{"ReadPositiveSensor"}, ReadMethod{"ReadSensorDistance"}};
+constexpr shapes::Steps kPipeSoundVelocity{MethodCall{"ReadPipeMaterial"}, MethodCall{"ReadSoundVelocityPipe"}};
+constexpr shapes::Steps kPipeDimensions{MethodCall{"ReadCircumference"}, MethodCall{"ReadPipeDiameter"},
+                                             MethodCall{"ReadWallThickness"}};
+constexpr shapes::Steps kLiner{MethodCall{"ReadLinerMaterial"}, MethodCall{"ReadSoundVelocityLiner"},
+                                    MethodCall{"ReadLinerThickness"}};
+constexpr shapes::Steps kLiquid{MethodCall{"ReadLiquid"}, MethodCall{"ReadSoundVelocityLiquid"},
+                                     MethodCall{"ReadViscosity"}};
+constexpr shapes::Steps kSensorPosition{MethodCall{"ReadPositiveSensor"}, MethodCall{"ReadSensorDistance"}};
 
 // The items in the device's table order; a read-only item's row ends after its
 // read. The time constant is read with universal command 15.
@@ -175,37 +175,37 @@ constexpr shapes::ItemPair kItems[] = {
     {"ReadSignalStrength",               SIGNAL_STRENGTH_R},
     // Units: a new unit changes the values shown in it.
     {"ReadVolumeFlowUnit",               VOLUME_FLOW_UNIT_R,              "WriteVolumeFlowUnit",                VOLUME_FLOW_UNIT_W,
-     {ReadMethod{"ReadVolumeFlow"}, ReadMethod{"ReadCurrentValue20mA"}, ReadMethod{"ReadOnValue"},
-      ReadMethod{"ReadOffValue"}, ReadMethod{"ReadOnValueLFCutoff"}}},
+     {MethodCall{"ReadVolumeFlow"}, MethodCall{"ReadCurrentValue20mA"}, MethodCall{"ReadOnValue"},
+      MethodCall{"ReadOffValue"}, MethodCall{"ReadOnValueLFCutoff"}}},
     {"ReadVolumeUnit",                   VOLUME_UNIT_R,                   "WriteVolumeUnit",                    VOLUME_UNIT_W,
-     {ReadMethod{"ReadVolumePulseUnit"}, ReadMethod{"ReadSum"}, ReadMethod{"ReadOverflow"}, ReadMethod{"ReadPulseValue"}}},
+     {MethodCall{"ReadVolumePulseUnit"}, MethodCall{"ReadSum"}, MethodCall{"ReadOverflow"}, MethodCall{"ReadPulseValue"}}},
     {"ReadVolumePulseUnit",              VOLUME_PULSE_UNIT_R},
     {"ReadTemperatureUnit",              TEMPERATURE_UNIT_R,              "WriteTemperatureUnit",               TEMPERATURE_UNIT_W,
-     {ReadMethod{"ReadTemperature"}}},
+     {MethodCall{"ReadTemperature"}}},
     {"ReadVelocityUnit",                 VELOCITY_UNIT_R,                 "WriteVelocityUnit",                  VELOCITY_UNIT_W,
-     {ReadMethod{"ReadSoundVelocityPipe"}, ReadMethod{"ReadSoundVelocityLiner"}, ReadMethod{"ReadSoundVelocityLiquid"},
-      ReadMethod{"ReadSoundVelocityNegative"}, ReadMethod{"ReadSoundVelocityPositive"}, ReadMethod{"ReadSoundVelocity"},
-      ReadMethod{"ReadFlowVelocity"}}},
+     {MethodCall{"ReadSoundVelocityPipe"}, MethodCall{"ReadSoundVelocityLiner"}, MethodCall{"ReadSoundVelocityLiquid"},
+      MethodCall{"ReadSoundVelocityNegative"}, MethodCall{"ReadSoundVelocityPositive"}, MethodCall{"ReadSoundVelocity"},
+      MethodCall{"ReadFlowVelocity"}}},
     {"ReadViscosityUnit",                VISCOSITY_UNIT_R,                "WriteViscosityUnit",                 VISCOSITY_UNIT_W,
-     {ReadMethod{"ReadViscosity"}}},
+     {MethodCall{"ReadViscosity"}}},
     {"ReadLengthUnit",                   LENGTH_UNIT_R,                   "WriteLengthUnit",                    LENGTH_UNIT_W,
-     {ReadMethod{"ReadCircumference"}, ReadMethod{"ReadPipeDiameter"}, ReadMethod{"ReadWallThickness"},
-      ReadMethod{"ReadLinerThickness"}, ReadMethod{"ReadSensorDistance"}}},
+     {MethodCall{"ReadCircumference"}, MethodCall{"ReadPipeDiameter"}, MethodCall{"ReadWallThickness"},
+      MethodCall{"ReadLinerThickness"}, MethodCall{"ReadSensorDistance"}}},
     // User interface and display.
     {"ReadLanguage",                     LANGUAGE_R,                      "WriteLanguage",                      LANGUAGE_W},
     {"ReadAccessCode",                   ACCESS_CODE_R,                   "WriteAccessCode",                    ACCESS_CODE_W,
-     {ReadMethod{"ReadAccessCode"}}},
+     {MethodCall{"ReadAccessCode"}}},
     {"ReadDefaultPrivateCode",           DEFAULT_PRIVATE_CODE_R,          "WriteDefaultPrivateCode",            DEFAULT_PRIVATE_CODE_W},
     {"ReadT_DATSaveLoad",                T_DAT_SLAVE_LODE_R,              "WriteT_DATSaveLoad",                 T_DAT_SLAVE_LODE_W},
     {"ReadFormat",                       FORMAT_R,                        "WriteFormat",                        FORMAT_W},
     {"ReadContrastLCD",                  CONTRAST_LCD_R,                  "WriteContrastLCD",                   CONTRAST_LCD_W},
     {"ReadTestDisplay",                  TEST_DISPLAY_R,                  "WriteTestDisplay",                   TEST_DISPLAY_W,
-     {ReadMethod{"ReadTestDisplay"}}},
+     {MethodCall{"ReadTestDisplay"}}},
     // Totalizer: the reset re-reads only itself.
     {"ReadSum",                          SUM_R},
     {"ReadOverflow",                     OVERFLOW_R},
     {"ReadResetTotalizer",               RESET_TOTALIZER_R,               "WriteResetTotalizer",                RESET_TOTALIZER_W,
-     {ReadMethod{"ReadResetTotalizer"}}},
+     {MethodCall{"ReadResetTotalizer"}}},
     // Current output.
     {"ReadCurrentSpan",                  CURRENT_SPAN_R,                  "WriteCurrentSpan",                   CURRENT_SPAN_W},
     {"ReadCurrentValue20mA",             VALUE_20MA_R,                    "WriteCurrentValue20mA",              VALUE_20MA_W},
@@ -213,7 +213,7 @@ constexpr shapes::ItemPair kItems[] = {
     // Pulse and status output: the operation mode's write only sends.
     {"ReadOperationMode",                OPERATION_MODE_R,                "WriteOperationMode",                 OPERATION_MODE_W},
     {"ReadPulseValue",                   PULSE_VALUE_R,                   "WritePulseValue",                    PULSE_VALUE_W,
-     {ReadMethod{"ReadPulseValue"}}},
+     {MethodCall{"ReadPulseValue"}}},
     {"ReadPulseWidth",                   PULSE_WIDTH_R,                   "WritePulseWidth",                    PULSE_WIDTH_W},
     {"ReadOutputSignal",                 OUTPUT_SIGNAL_R,                 "WriteOutputSignal",                  OUTPUT_SIGNAL_W},
     {"ReadAssignStatus",                 ASSIGN_STATUS_R,                 "WriteAssignStatus",                  ASSIGN_STATUS_W,
@@ -222,7 +222,7 @@ constexpr shapes::ItemPair kItems[] = {
     {"ReadOffValue",                     OFF_VALUE_R,                     "WriteOffValue",                      OFF_VALUE_W},
     // Process parameters.
     {"ReadOnValueLFCutoff",              ON_VALUE_LF_CUTOFF_R,            "WriteOnValueLFCutoff",               ON_VALUE_LF_CUTOFF_W,
-     {ReadMethod{"ReadOnValueLFCutoff"}}},
+     {MethodCall{"ReadOnValueLFCutoff"}}},
     {"ReadZeroPointAdjust",              ZERO_POINT_ADJUST_R,             "WriteZeroPointAdjust",               ZERO_POINT_ADJUST_W},
     {"ReadZeroPoint",                    ZERO_POINT_R,                    "WriteZeroPoint",                     ZERO_POINT_W},
     // Pipe data: a material or dimension changes the others of its group.
@@ -237,8 +237,8 @@ constexpr shapes::ItemPair kItems[] = {
     // Liquid data: the temperature's write reads the liquid first.
     {"ReadLiquid",                       LIQUID_R,                        "WriteLiquid",                        LIQUID_W,                         kLiquid},
     {"ReadTemperature",                  TEMPERATURE_R,                   "WriteTemperature",                   TEMPERATURE_W,
-     {ReadMethod{"ReadLiquid"}, ReadMethod{"ReadTemperature"}, ReadMethod{"ReadSoundVelocityLiquid"},
-      ReadMethod{"ReadViscosity"}}},
+     {MethodCall{"ReadLiquid"}, MethodCall{"ReadTemperature"}, MethodCall{"ReadSoundVelocityLiquid"},
+      MethodCall{"ReadViscosity"}}},
     {"ReadSoundVelocityLiquid",          SOUND_VELOCITY_LIQUID_R,         "WriteSoundVelocityLiquid",           SOUND_VELOCITY_LIQUID_W,          kLiquid},
     {"ReadViscosity",                    VISCOSITY_R,                     "WriteViscosity",                     VISCOSITY_W,                      kLiquid},
     {"ReadSoundVelocityNegative",        SOUND_VELOCITY_NEGATIVE_R,       "WriteSoundVelocityNegative",         SOUND_VELOCITY_NEGATIVE_W},
@@ -267,9 +267,9 @@ constexpr shapes::ItemPair kItems[] = {
 // liner material. Universal command 3 carries the PV with the loop current.
 constexpr shapes::StepMethod kStepMethods[] = {
     {"ReadDetailedInfo",
-     {ReadMethod{"ReadVarMapping"}, ReadMethod{"ReadVolumeFlowUnit"}, ReadMethod{"ReadVolumeUnit"},
-      ReadMethod{"ReadVolumePulseUnit"}, ReadMethod{"ReadTemperatureUnit"}, ReadMethod{"ReadVelocityUnit"},
-      ReadMethod{"ReadViscosityUnit"}, ReadMethod{"ReadLengthUnit"}, ReadMethod{"ReadLinerMaterial"}}},
+     {MethodCall{"ReadVarMapping"}, MethodCall{"ReadVolumeFlowUnit"}, MethodCall{"ReadVolumeUnit"},
+      MethodCall{"ReadVolumePulseUnit"}, MethodCall{"ReadTemperatureUnit"}, MethodCall{"ReadVelocityUnit"},
+      MethodCall{"ReadViscosityUnit"}, MethodCall{"ReadLengthUnit"}, MethodCall{"ReadLinerMaterial"}}},
 };
 constexpr shapes::ReadRow kRefresh[] = {{{"RefreshPV", "RefreshAO"}, UNIVERSAL_COMMAND_3}};
 

@@ -12,7 +12,7 @@
 namespace {
 
 using namespace hart;
-using shapes::ReadMethod;
+using shapes::MethodCall;
 
 // Measured values.
 HART_COMMAND(MASS_FLOW_R);
@@ -222,18 +222,18 @@ HART_VARIABLE(VAR_ASSIGN_TOTALIZER2);
 
 // The values shown in a flow unit: both display lines' 100 % values, the four
 // range values of the current outputs, the low-flow cut-off.
-constexpr shapes::ReReadList kAfterFlowUnit{
-    ReadMethod{"Read100ValueLine1"},     ReadMethod{"Read100ValueLine2"},     ReadMethod{"ReadCurrent1Value4mA"},
-    ReadMethod{"ReadCurrent1Value20mA"}, ReadMethod{"ReadCurrent2Value4mA"},  ReadMethod{"ReadCurrent2Value20mA"},
-    ReadMethod{"ReadOnValueLFCutoff"}};
-constexpr shapes::ReReadList kOutputRanges{ReadMethod{"ReadCurrent1Value4mA"}, ReadMethod{"ReadCurrent1Value20mA"},
-                                           ReadMethod{"ReadCurrent2Value4mA"}, ReadMethod{"ReadCurrent2Value20mA"}};
-constexpr shapes::ReReadList kAfterTemperatureUnit{
-    ReadMethod{"ReadCurrent1Value4mA"}, ReadMethod{"ReadCurrent1Value20mA"}, ReadMethod{"ReadCurrent2Value4mA"},
-    ReadMethod{"ReadCurrent2Value20mA"}, ReadMethod{"ReadReferenceTemperature"}, ReadMethod{"ReadRefCombTemp"}};
-constexpr shapes::ReReadList kTotalizer1{ReadMethod{"ReadSum1"}, ReadMethod{"ReadOverflow1"}};
-constexpr shapes::ReReadList kTotalizer2{ReadMethod{"ReadSum2"}, ReadMethod{"ReadOverflow2"}};
-constexpr shapes::ReReadList kInsertionDepth{ReadMethod{"ReadInsertionDepth"}};
+constexpr shapes::Steps kAfterFlowUnit{
+    MethodCall{"Read100ValueLine1"},     MethodCall{"Read100ValueLine2"},     MethodCall{"ReadCurrent1Value4mA"},
+    MethodCall{"ReadCurrent1Value20mA"}, MethodCall{"ReadCurrent2Value4mA"},  MethodCall{"ReadCurrent2Value20mA"},
+    MethodCall{"ReadOnValueLFCutoff"}};
+constexpr shapes::Steps kOutputRanges{MethodCall{"ReadCurrent1Value4mA"}, MethodCall{"ReadCurrent1Value20mA"},
+                                           MethodCall{"ReadCurrent2Value4mA"}, MethodCall{"ReadCurrent2Value20mA"}};
+constexpr shapes::Steps kAfterTemperatureUnit{
+    MethodCall{"ReadCurrent1Value4mA"}, MethodCall{"ReadCurrent1Value20mA"}, MethodCall{"ReadCurrent2Value4mA"},
+    MethodCall{"ReadCurrent2Value20mA"}, MethodCall{"ReadReferenceTemperature"}, MethodCall{"ReadRefCombTemp"}};
+constexpr shapes::Steps kTotalizer1{MethodCall{"ReadSum1"}, MethodCall{"ReadOverflow1"}};
+constexpr shapes::Steps kTotalizer2{MethodCall{"ReadSum2"}, MethodCall{"ReadOverflow2"}};
+constexpr shapes::Steps kInsertionDepth{MethodCall{"ReadInsertionDepth"}};
 
 // ---- Item command pairs ----------------------------------------------------------
 // In the device's table order; a read-only item's row ends after its read, and
@@ -243,8 +243,8 @@ constexpr shapes::ItemPair kItems[] = {
     // read method                              read                                     write method                               write                                    re-reads
     // Mapping: a new mapping moves the current outputs' assignments and ranges.
     {"ReadVarMapping",                          COMMON_COMMAND_50,                       "WriteVarMapping",                         COMMON_COMMAND_51,
-     {ReadMethod{"ReadAssignCurrent1"}, ReadMethod{"ReadAssignCurrent2"}, ReadMethod{"Read100ValueLine1"},
-      ReadMethod{"Read100ValueLine2"}, ReadMethod{"ReadOnValueLFCutoff"}}},
+     {MethodCall{"ReadAssignCurrent1"}, MethodCall{"ReadAssignCurrent2"}, MethodCall{"Read100ValueLine1"},
+      MethodCall{"Read100ValueLine2"}, MethodCall{"ReadOnValueLFCutoff"}}},
     // Measured values.
     {"ReadMassFlow",                            MASS_FLOW_R},
     {"ReadCorrectedVolumeFlow",                 CORRECTED_VOLUME_FLOW_R},
@@ -256,20 +256,20 @@ constexpr shapes::ItemPair kItems[] = {
     {"ReadCorrectedVolumeFlowUnit",             CORRECTED_VOLUME_FLOW_UNIT_R,            "WriteCorrectedVolumeFlowUnit",            CORRECTED_VOLUME_FLOW_UNIT_W,            kAfterFlowUnit},
     {"ReadCorrectedVolumeUnit",                 CORRECTED_VOLUME_UNIT_R,                 "WriteCorrectedVolumeUnit",                CORRECTED_VOLUME_UNIT_W},
     {"ReadCalorificValueMassUnit",              CALORIFIC_VALUE_MASS_UNIT_R,             "WriteCalorificValueMassUnit",             CALORIFIC_VALUE_MASS_UNIT_W,
-     {ReadMethod{"Read100ValueLine1"}, ReadMethod{"Read100ValueLine2"}, ReadMethod{"ReadNetCalorificValue"}}},
+     {MethodCall{"Read100ValueLine1"}, MethodCall{"Read100ValueLine2"}, MethodCall{"ReadNetCalorificValue"}}},
     {"ReadCalorificValueCorrectedVolumeUnit",   CALORIFIC_VALUE_CORRECTED_VOLUME_UNIT_R, "WriteCalorificValueCorrectedVolumeUnit",  CALORIFIC_VALUE_CORRECTED_VOLUME_UNIT_W},
     {"ReadHeatFlowUnit",                        HEAR_FLOW_UNIT_R,                        "WriteHeatFlowUnit",                       HEAR_FLOW_UNIT_W,                        kOutputRanges},
     {"ReadHeatUnit",                            HEAT_UNIT_R,                             "WriteHeatUnit",                           HEAT_UNIT_W},
     {"ReadPressureUnit",                        PRESSURE_UNIT_R,                         "WritePressureUnit",                       PRESSURE_UNIT_W,
-     {ReadMethod{"ReadProcessPressure1"}, ReadMethod{"ReadProcessPressure2"}, ReadMethod{"ReadProcessPressure"},
-      ReadMethod{"ReadReferencePressure"}}},
+     {MethodCall{"ReadProcessPressure1"}, MethodCall{"ReadProcessPressure2"}, MethodCall{"ReadProcessPressure"},
+      MethodCall{"ReadReferencePressure"}}},
     {"ReadTemperatureUnit",                     TEMPERATURE_UNIT_R,                      "WriteTemperatureUnit",                    TEMPERATURE_UNIT_W,                      kAfterTemperatureUnit},
     {"ReadDensityUnit",                         DENSITY_UNIT_R,                          "WriteDensityUnit",                        DENSITY_UNIT_W,
-     {ReadMethod{"ReadReferenceDensity"}}},
+     {MethodCall{"ReadReferenceDensity"}}},
     {"ReadLengthUnit",                          LENGTH_UNIT_R,                           "WriteLengthUnit",                         LENGTH_UNIT_W,
-     {ReadMethod{"ReadOutputPipeDiameter"}, ReadMethod{"ReadInternalDiameter"}, ReadMethod{"ReadWallThickness"},
-      ReadMethod{"ReadMountingSetLen"}, ReadMethod{"ReadInsertionDepth"}, ReadMethod{"ReadInternalHeight"},
-      ReadMethod{"ReadInternalWidth"}}},
+     {MethodCall{"ReadOutputPipeDiameter"}, MethodCall{"ReadInternalDiameter"}, MethodCall{"ReadWallThickness"},
+      MethodCall{"ReadMountingSetLen"}, MethodCall{"ReadInsertionDepth"}, MethodCall{"ReadInternalHeight"},
+      MethodCall{"ReadInternalWidth"}}},
     {"ReadTextArbMassUnit",                     TEXT_ARBITRARY_MASS_UNIT_R,              "WriteTextArbMassUnit",                    TEXT_ARBITRARY_MASS_UNIT_W},
     {"ReadFactorArbMassUnit",                   FACTOR_ARBITRARY_MASS_UNIT_R,            "WriteFactorArbMassUnit",                  FACTOR_ARBITRARY_MASS_UNIT_W},
     // User interface and display: the access code's write reads the access
@@ -281,10 +281,10 @@ constexpr shapes::ItemPair kItems[] = {
     {"ReadStatusAccess",                        STATUS_ACCESS_R},
     {"ReadAccessCodeCounter",                   ACCESS_CODE_COUNTER_R},
     {"ReadAssignLine1",                         ASSIGN_LINE_1_R,                         "WriteAssignLine1",                        ASSIGN_LINE_1_W,
-     {ReadMethod{"Read100ValueLine1"}}},
+     {MethodCall{"Read100ValueLine1"}}},
     {"Read100ValueLine1",                       VALUE_100PERCENT_LINE1_R,                "Write100ValueLine1",                      VALUE_100PERCENT_LINE1_W},
     {"ReadAssignLine2",                         ASSIGN_LINE_2_R,                         "WriteAssignLine2",                        ASSIGN_LINE_2_W,
-     {ReadMethod{"Read100ValueLine2"}}},
+     {MethodCall{"Read100ValueLine2"}}},
     {"Read100ValueLine2",                       VALUE_100PERCENT_LINE2_R,                "Write100ValueLine2",                      VALUE_100PERCENT_LINE2_W},
     {"ReadFormat",                              FORMAT_R,                                "WriteFormat",                             FORMAT_W},
     {"ReadDisplayDamping",                      DISPLAY_DAMPING_R,                       "WriteDisplayDamping",                     DISPLAY_DAMPING_W},
@@ -312,7 +312,7 @@ constexpr shapes::ItemPair kItems[] = {
     // Current outputs: an assignment's read also reads its output's range
     // (below); only output 1's assignment moves the mapping.
     {"",                                        {},                                      "WriteAssignCurrent1",                     ASSIGN_CURRENT1_W,
-     {ReadMethod{"ReadVarMapping"}, ReadMethod{"ReadCurrent1Value4mA"}, ReadMethod{"ReadCurrent1Value20mA"}}},
+     {MethodCall{"ReadVarMapping"}, MethodCall{"ReadCurrent1Value4mA"}, MethodCall{"ReadCurrent1Value20mA"}}},
     {"ReadAssignGasGroupCurrent1",              ASSIGN_GAS_GROUP_CURRENT1_R,             "WriteAssignGasGroupCurrent1",             ASSIGN_GAS_GROUP_CURRENT1_W},
     {"ReadCurrent1Span",                        CURRENT1_SPAN_R,                         "WriteCurrent1Span",                       CURRENT1_SPAN_W},
     {"ReadCurrent1Value4mA",                    VALUE_0_4MA_CURRENT1_R,                  "WriteCurrent1Value4mA",                   VALUE_0_4MA_CURRENT1_W},
@@ -321,7 +321,7 @@ constexpr shapes::ItemPair kItems[] = {
     {"ReadCurrent1FailSafeMode",                FAIL_SAFE_MODE_CURRENT1_R,               "WriteCurrent1FailSafeMode",               FAIL_SAFE_MODE_CURRENT1_W},
     {"ReadCurrent1AO",                          CURRENT1_AO_R},
     {"",                                        {},                                      "WriteAssignCurrent2",                     ASSIGN_CURRENT2_W,
-     {ReadMethod{"ReadCurrent2Value4mA"}, ReadMethod{"ReadCurrent2Value20mA"}}},
+     {MethodCall{"ReadCurrent2Value4mA"}, MethodCall{"ReadCurrent2Value20mA"}}},
     {"ReadAssignGasGroupCurrent2",              ASSIGN_GAS_GROUP_CURRENT2_R,             "WriteAssignGasGroupCurrent2",             ASSIGN_GAS_GROUP_CURRENT2_W},
     {"ReadCurrent2Span",                        CURRENT2_SPAN_R,                         "WriteCurrent2Span",                       CURRENT2_SPAN_W},
     {"ReadCurrent2Value4mA",                    VALUE_0_4MA_CURRENT2_R,                  "WriteCurrent2Value4mA",                   VALUE_0_4MA_CURRENT2_W},
@@ -398,14 +398,14 @@ constexpr shapes::ItemPolicy kReReadAlways{shapes::ReReads::always, shapes::Hand
 // the one unit item read next: mass, corrected volume or heat; any other code
 // reads none.
 constexpr shapes::DispatchCase kAssignTotalizer1Cases[] = {
-    {61462, {ReadMethod{"ReadTotalizer1MassUnit"}}},
-    {61458, {ReadMethod{"ReadTotalizer1CorrectedVolumeUnit"}}},
-    {61463, {ReadMethod{"ReadTotalizer1HeatUnit"}}},
+    {61462, {MethodCall{"ReadTotalizer1MassUnit"}}},
+    {61458, {MethodCall{"ReadTotalizer1CorrectedVolumeUnit"}}},
+    {61463, {MethodCall{"ReadTotalizer1HeatUnit"}}},
 };
 constexpr shapes::DispatchCase kAssignTotalizer2Cases[] = {
-    {61462, {ReadMethod{"ReadTotalizer2MassUnit"}}},
-    {61458, {ReadMethod{"ReadTotalizer2CorrectedVolumeUnit"}}},
-    {61463, {ReadMethod{"ReadTotalizer2HeatUnit"}}},
+    {61462, {MethodCall{"ReadTotalizer2MassUnit"}}},
+    {61458, {MethodCall{"ReadTotalizer2CorrectedVolumeUnit"}}},
+    {61463, {MethodCall{"ReadTotalizer2HeatUnit"}}},
 };
 constexpr shapes::Dispatch kUnitOfTotalizer1{VAR_ASSIGN_TOTALIZER1, kAssignTotalizer1Cases};
 constexpr shapes::Dispatch kUnitOfTotalizer2{VAR_ASSIGN_TOTALIZER2, kAssignTotalizer2Cases};
@@ -413,7 +413,7 @@ constexpr shapes::Dispatch kUnitOfTotalizer2{VAR_ASSIGN_TOTALIZER2, kAssignTotal
 // The unit item of the assignment, then the redraw whatever the value, so the
 // screen shows the totalizer in its unit.
 void read_assigned_unit(Host& h, const shapes::Dispatch& unit_of_assignment) {
-  shapes::ReRead{unit_of_assignment}.run(h);
+  shapes::Step{unit_of_assignment}.run(h);
   h.ZOV_RefreshItems();
 }
 
@@ -436,26 +436,26 @@ void WriteAssignTotalizer2(Host& h) {
 
 // ---- Device information, current-output assignments, refresh ------------------------
 
-constexpr shapes::ReRead kDetailedInfo[] = {
-    ReadMethod{"ReadVarMapping"},          ReadMethod{"ReadMassFlowUnit"},
-    ReadMethod{"ReadMassUnit"},            ReadMethod{"ReadCorrectedVolumeFlowUnit"},
-    ReadMethod{"ReadCorrectedVolumeUnit"}, ReadMethod{"ReadCalorificValueMassUnit"},
-    ReadMethod{"ReadCalorificValueCorrectedVolumeUnit"}, ReadMethod{"ReadHeatFlowUnit"},
-    ReadMethod{"ReadHeatUnit"},            ReadMethod{"ReadPressureUnit"},
-    ReadMethod{"ReadTemperatureUnit"},     ReadMethod{"ReadDensityUnit"},
-    ReadMethod{"ReadLengthUnit"},          ReadMethod{"ReadTextArbMassUnit"},
-    ReadMethod{"ReadFactorArbMassUnit"},   ReadMethod{"ReadAssignTotalizer1"},
-    ReadMethod{"ReadAssignTotalizer2"},    ReadMethod{"ReadAssignCurrent1"},
-    ReadMethod{"ReadAssignCurrent2"},
+constexpr shapes::Step kDetailedInfo[] = {
+    MethodCall{"ReadVarMapping"},          MethodCall{"ReadMassFlowUnit"},
+    MethodCall{"ReadMassUnit"},            MethodCall{"ReadCorrectedVolumeFlowUnit"},
+    MethodCall{"ReadCorrectedVolumeUnit"}, MethodCall{"ReadCalorificValueMassUnit"},
+    MethodCall{"ReadCalorificValueCorrectedVolumeUnit"}, MethodCall{"ReadHeatFlowUnit"},
+    MethodCall{"ReadHeatUnit"},            MethodCall{"ReadPressureUnit"},
+    MethodCall{"ReadTemperatureUnit"},     MethodCall{"ReadDensityUnit"},
+    MethodCall{"ReadLengthUnit"},          MethodCall{"ReadTextArbMassUnit"},
+    MethodCall{"ReadFactorArbMassUnit"},   MethodCall{"ReadAssignTotalizer1"},
+    MethodCall{"ReadAssignTotalizer2"},    MethodCall{"ReadAssignCurrent1"},
+    MethodCall{"ReadAssignCurrent2"},
 };
 
 // A current output's assignment is read with the output's two range values.
 constexpr shapes::StepMethod kStepMethods[] = {
     {"ReadDetailedInfo", kDetailedInfo},
     {"ReadAssignCurrent1",
-     {ASSIGN_CURRENT1_R, ReadMethod{"ReadCurrent1Value4mA"}, ReadMethod{"ReadCurrent1Value20mA"}}},
+     {ASSIGN_CURRENT1_R, MethodCall{"ReadCurrent1Value4mA"}, MethodCall{"ReadCurrent1Value20mA"}}},
     {"ReadAssignCurrent2",
-     {ASSIGN_CURRENT2_R, ReadMethod{"ReadCurrent2Value4mA"}, ReadMethod{"ReadCurrent2Value20mA"}}},
+     {ASSIGN_CURRENT2_R, MethodCall{"ReadCurrent2Value4mA"}, MethodCall{"ReadCurrent2Value20mA"}}},
 };
 
 // Universal command 3 carries the PV with the loop current.

@@ -89,7 +89,7 @@ constexpr shapes::ReadRow kReads[] = {
 };
 
 // The whole parameter set: seven universal commands and 26 item reads.
-constexpr shapes::ReRead kParameters[] = {
+constexpr shapes::Step kParameters[] = {
     UNIVERSAL_COMMAND_0, UNIVERSAL_COMMAND_1, UNIVERSAL_COMMAND_2, UNIVERSAL_COMMAND_14, UNIVERSAL_COMMAND_15,
     UNIVERSAL_COMMAND_12, UNIVERSAL_COMMAND_13, COMMAND_READ_VAR_PRODUCT_REV, COMMAND_READ_VAR_SERIAL_NO,
     COMMAND_READ_VAR_ERROR_CODE, COMMAND_READ_VAR_LAST_DIAGNOSTIC, COMMAND_READ_VAR_INDICATION_MIN,
@@ -109,7 +109,7 @@ constexpr shapes::StepMethod kPageReader[] = {{"ReadParam", kParameters}};
 
 // A new unit changes the sensor limits, the range and the temperatures shown
 // in it; nothing is re-read when the device refused the unit.
-constexpr shapes::ReReadList kAfterMeasureUnit{
+constexpr shapes::Steps kAfterMeasureUnit{
     UNIVERSAL_COMMAND_14, UNIVERSAL_COMMAND_15, COMMAND_READ_VAR_INT_TEMPERATURE, COMMAND_READ_VAR_RJ_EXT_VALUE,
     COMMAND_READ_VAR_BIAS_INPUT, COMMAND_READ_VAR_INDICATION_MIN, COMMAND_READ_VAR_INDICATION_MAX};
 

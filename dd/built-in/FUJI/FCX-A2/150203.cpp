@@ -1,7 +1,7 @@
 // FUJI FCX-A2 pressure transmitter, device revision 3: the pressure
 // transmitter methods it shares with another maker's transmitter, with its own
 // hook reads and the amplifier temperature refresh on command 110.
-#include "dd/shapes/pressure_transmitter.hpp"
+#include "dd/built-in/Rosemount/pressure_revision3.hpp"
 #include "dd/shapes/steps.hpp"
 #include "host/ids.hpp"
 #include "host/method.hpp"
@@ -25,14 +25,14 @@ HART_COMMAND(PRIVATE_COMMAND_208);
 HART_COMMAND(PRIVATE_COMMAND_211);
 
 // In the device's order: 195 before 193.
-constexpr shapes::ReRead kHookReads[] = {
+constexpr shapes::Step kHookReads[] = {
     UNIVERSAL_COMMAND_3,   UNIVERSAL_COMMAND_13, UNIVERSAL_COMMAND_12,  UNIVERSAL_COMMAND_16,  UNIVERSAL_COMMAND_48,
     COMMON_COMMAND_110,    PRIVATE_COMMAND_128,  PRIVATE_COMMAND_144,   PRIVATE_COMMAND_147,   PRIVATE_COMMAND_150,
     PRIVATE_COMMAND_174,   PRIVATE_COMMAND_195,  PRIVATE_COMMAND_193,   PRIVATE_COMMAND_197,   PRIVATE_COMMAND_199,
     PRIVATE_COMMAND_203,   PRIVATE_COMMAND_208,  PRIVATE_COMMAND_211,
 };
 
-constexpr shapes::pressure::MeterTransmitter kMethods{
+constexpr rosemount::pressure::MeterTransmitter kMethods{
     kHookReads,
     {"RefreshAmpTemperature", COMMON_COMMAND_110},
 };
@@ -41,5 +41,5 @@ constexpr shapes::pressure::MeterTransmitter kMethods{
 
 HART_PACKAGE {
   package.load(hart::COMMON_LIBRARY);
-  hart::shapes::pressure::define_meter_transmitter(package, kMethods);
+  hart::rosemount::pressure::define_meter_transmitter(package, kMethods);
 }

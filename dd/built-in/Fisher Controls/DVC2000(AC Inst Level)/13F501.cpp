@@ -21,7 +21,7 @@ using shapes::FieldWriters;
 using shapes::kNoExchange;
 using shapes::PackedReader;
 using shapes::PackedVariable;
-using shapes::ReadMethod;
+using shapes::MethodCall;
 using shapes::ReadRow;
 using shapes::ReReads;
 using shapes::StepMethod;
@@ -291,8 +291,8 @@ constexpr WriteRow kWrites[] = {
     {"WriteRestartContMode", COMMAND_130_C9},
     {"WriteLUILanguage", COMMAND_130_DD},
     {"WriteAnalogInUnits", COMMAND_130_14,
-     {ReadMethod{"ReadInputRangeHi"}, ReadMethod{"ReadInputRangeLo"}, ReadMethod{"ReadAnalogIn"}}, ReReads::always},
-    {"WriteTempUnits", COMMAND_130_D2, {ReadMethod{"ReadTemp"}}, ReReads::always},
+     {MethodCall{"ReadInputRangeHi"}, MethodCall{"ReadInputRangeLo"}, MethodCall{"ReadAnalogIn"}}, ReReads::always},
+    {"WriteTempUnits", COMMAND_130_D2, {MethodCall{"ReadTemp"}}, ReReads::always},
     // WritePressureUnits, which rescales a stored value, stands with the pressure unit below.
     // One command carries both the tuning set and the damping factor.
     {"WriteTuningSet", COMMAND_131},
@@ -308,10 +308,10 @@ constexpr WriteRow kWrites[] = {
 // the unit copy, so the remembered pressure unit stays as it was.
 constexpr StepMethod kDeviceInfo[] = {
     {"ReadDeviceInfo",
-     {UNIVERSAL_COMMAND_14, UNIVERSAL_COMMAND_15, ReadMethod{"Read39Bits"}, ReadMethod{"Read5DBits"},
-      ReadMethod{"ReadCCBits"}, ReadMethod{"ReadD9Bits"}, COMMAND_129_14_1F_24_D2, ReadMethod{"ReadAnalogIn"},
-      ReadMethod{"ReadTravel"}, ReadMethod{"ReadTravelSetPoint"}, ReadMethod{"ReadDriveSql"},
-      ReadMethod{"ReadPressure"}}},
+     {UNIVERSAL_COMMAND_14, UNIVERSAL_COMMAND_15, MethodCall{"Read39Bits"}, MethodCall{"Read5DBits"},
+      MethodCall{"ReadCCBits"}, MethodCall{"ReadD9Bits"}, COMMAND_129_14_1F_24_D2, MethodCall{"ReadAnalogIn"},
+      MethodCall{"ReadTravel"}, MethodCall{"ReadTravelSetPoint"}, MethodCall{"ReadDriveSql"},
+      MethodCall{"ReadPressure"}}},
 };
 
 // ---- Pressure unit ------------------------------------------------------------

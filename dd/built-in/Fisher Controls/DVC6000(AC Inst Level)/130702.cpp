@@ -30,9 +30,9 @@ using shapes::ListConfirmation;
 using shapes::PackedReader;
 using shapes::PackedVariable;
 using shapes::Placement;
-using shapes::ReadMethod;
+using shapes::MethodCall;
 using shapes::ReadRow;
-using shapes::ReRead;
+using shapes::Step;
 using shapes::ReReads;
 using shapes::StepMethod;
 using shapes::WriteRow;
@@ -427,7 +427,7 @@ constexpr WriteRow kWrites[] = {
     {"WriteCycleCounter", COMMAND_130_97},
     {"WriteTravelAccumulator", COMMAND_130_9B},
     {"WriteTemperatureUnits", COMMAND_130_D2, {COMMAND_129_AA_AB_AC_AD_D3}, ReReads::always},
-    {"WriteAnalogInUnits", COMMON_COMMAND_44, {ReadMethod{"ReadAnalogInUnits"}}, ReReads::always},
+    {"WriteAnalogInUnits", COMMON_COMMAND_44, {MethodCall{"ReadAnalogInUnits"}}, ReReads::always},
     {"WriteAnalogInputRange", COMMON_COMMAND_35},
     {"WriteInstrumentDateAndTime", COMMAND_149},
     {"WriteValveSerialNumber", COMMAND_143},
@@ -438,26 +438,26 @@ constexpr WriteRow kWrites[] = {
 
 // Replaces the library's sequence: no universal command 0, 1 or 2, no hook.
 // Every step runs whatever the earlier ones gave.
-constexpr ReRead kDeviceInfoSteps[] = {
+constexpr Step kDeviceInfoSteps[] = {
     UNIVERSAL_COMMAND_14,
     UNIVERSAL_COMMAND_15,
-    ReadMethod{"ReadD9Bits"},
-    ReadMethod{"Read5CBits"},
-    ReadMethod{"ReadCCBits"},
-    ReadMethod{"Read68Bits"},
-    ReadMethod{"Read75Bits"},
-    ReadMethod{"Read39Bits"},
-    ReadMethod{"Read5DBits"},
+    MethodCall{"ReadD9Bits"},
+    MethodCall{"Read5CBits"},
+    MethodCall{"ReadCCBits"},
+    MethodCall{"Read68Bits"},
+    MethodCall{"Read75Bits"},
+    MethodCall{"Read39Bits"},
+    MethodCall{"Read5DBits"},
     COMMAND_129_B8_B9,
     COMMAND_129_56_57_58_CA,
     COMMAND_129_59_6E_6F_72_CB,
-    ReadMethod{"ReadInstrumentMode"},
-    ReadMethod{"ReadControlMode"},
-    ReadMethod{"ReadPressureUnits"},
-    ReadMethod{"ReadTemperatureUnits"},
-    ReadMethod{"ReadAnalogInUnits"},
-    ReadMethod{"ReadAnalogInputRange"},
-    ReadMethod{"ReadAnalogInput"},
+    MethodCall{"ReadInstrumentMode"},
+    MethodCall{"ReadControlMode"},
+    MethodCall{"ReadPressureUnits"},
+    MethodCall{"ReadTemperatureUnits"},
+    MethodCall{"ReadAnalogInUnits"},
+    MethodCall{"ReadAnalogInputRange"},
+    MethodCall{"ReadAnalogInput"},
     COMMAND_129_13_27_28_61_62_63_64,
     COMMAND_129_A1_A3,
     COMMAND_129_C3_C4,

@@ -33,9 +33,9 @@ using shapes::kStorageUnit;
 using shapes::PackedReader;
 using shapes::PackedVariable;
 using shapes::Packing;
-using shapes::ReadMethod;
+using shapes::MethodCall;
 using shapes::ReadRow;
-using shapes::ReRead;
+using shapes::Step;
 using shapes::ReReads;
 using shapes::StepMethod;
 using shapes::UnitFactor;
@@ -564,24 +564,24 @@ Int IsWriteProtection(Host& h) {
 
 // Block 0001 is read before the other blocks: it brings the unit codes they
 // are converted with. Every step runs whatever the earlier ones gave.
-constexpr ReRead kDeviceInfoSteps[] = {
+constexpr Step kDeviceInfoSteps[] = {
     UNIVERSAL_COMMAND_14,
     UNIVERSAL_COMMAND_15,
     COMMON_COMMAND_50,
     COMMAND_129_02_05_07_08_24,
     COMMAND_129_CA_D2_D3,
     COMMAND_129_3F_40_47_4F,
-    ReadMethod{"ReadVolumeBoosterQuickRelease"},
-    ReadMethod{"Read0CBits"},
-    ReadMethod{"Read5CBits"},
-    ReadMethod{"Read46Bits"},
-    ReadMethod{"Read68Bytes"},
-    ReadMethod{"ReadCCBytes"},
-    ReadMethod{"Read0001"},
-    ReadMethod{"Read002CBits"},
-    ReadMethod{"Read0017"},
-    ReadMethod{"Read0037"},
-    ReadMethod{"Read0045"},
+    MethodCall{"ReadVolumeBoosterQuickRelease"},
+    MethodCall{"Read0CBits"},
+    MethodCall{"Read5CBits"},
+    MethodCall{"Read46Bits"},
+    MethodCall{"Read68Bytes"},
+    MethodCall{"ReadCCBytes"},
+    MethodCall{"Read0001"},
+    MethodCall{"Read002CBits"},
+    MethodCall{"Read0017"},
+    MethodCall{"Read0037"},
+    MethodCall{"Read0045"},
     COMMAND_129_04_09_0A_0F,
     COMMAND_129_25_65_69_6A,
     COMMAND_129_56_57_58_5A,
@@ -809,11 +809,11 @@ constexpr WriteRow kCommandWrites[] = {
 // The unit writers re-read, whatever the write gave, the values the device
 // keeps in that unit; every block reader among them converts with the unit the
 // store then holds.
-constexpr ReRead kPressureReReads[] = {
-    ReadMethod{"ReadPressureA"},         ReadMethod{"ReadInletPressure"},     ReadMethod{"ReadOutletPressure"},
-    ReadMethod{"ReadUpperBenchSet"},     ReadMethod{"ReadLowerBenchSet"},     ReadMethod{"ReadNominalSupply"},
-    ReadMethod{"ReadPressureRangeHigh"}, ReadMethod{"ReadPressureRangeLow"},  ReadMethod{"ReadMaximumSupplyPressure"},
-    ReadMethod{"ReadSupplyPressure"},
+constexpr Step kPressureReReads[] = {
+    MethodCall{"ReadPressureA"},         MethodCall{"ReadInletPressure"},     MethodCall{"ReadOutletPressure"},
+    MethodCall{"ReadUpperBenchSet"},     MethodCall{"ReadLowerBenchSet"},     MethodCall{"ReadNominalSupply"},
+    MethodCall{"ReadPressureRangeHigh"}, MethodCall{"ReadPressureRangeLow"},  MethodCall{"ReadMaximumSupplyPressure"},
+    MethodCall{"ReadSupplyPressure"},
 };
 
 void redraw(Host& h) { h.ZOV_RefreshItems(); }
@@ -822,21 +822,21 @@ constexpr WriteRow kUnitWrites[] = {
     {.method = "WritePressureUnits", .command = COMMON_COMMAND_53, .re_reads = kPressureReReads,
      .when = ReReads::always, .guard = kGuard},
     {.method = "WriteAnalogInputUnits", .command = COMMON_COMMAND_44,
-     .re_reads = {ReadMethod{"ReadAnalogInput"}, ReadMethod{"ReadInputRangeHi"}, ReadMethod{"ReadInputRangeLo"}},
+     .re_reads = {MethodCall{"ReadAnalogInput"}, MethodCall{"ReadInputRangeHi"}, MethodCall{"ReadInputRangeLo"}},
      .when = ReReads::always, .guard = kGuard},
-    {.method = "WriteTravelUnits", .re_reads = {ReadMethod{"ReadRatedTravel"}, ReadMethod{"ReadActualTravel"}},
+    {.method = "WriteTravelUnits", .re_reads = {MethodCall{"ReadRatedTravel"}, MethodCall{"ReadActualTravel"}},
      .when = ReReads::always, .guard = kGuard, .writer = "Write0001"},
     {.method = "WriteLengthUnits",
-     .re_reads = {ReadMethod{"ReadStemDiameter"}, ReadMethod{"ReadPortDiameter"}, ReadMethod{"ReadLeverArmLength"}},
+     .re_reads = {MethodCall{"ReadStemDiameter"}, MethodCall{"ReadPortDiameter"}, MethodCall{"ReadLeverArmLength"}},
      .when = ReReads::always, .guard = kGuard, .writer = "Write0001"},
-    {.method = "WriteAreaUnits", .re_reads = {ReadMethod{"ReadUnbalancedArea"}, ReadMethod{"ReadEffectiveArea"}},
+    {.method = "WriteAreaUnits", .re_reads = {MethodCall{"ReadUnbalancedArea"}, MethodCall{"ReadEffectiveArea"}},
      .when = ReReads::always, .guard = kGuard, .writer = "Write0001"},
-    {.method = "WriteSpringRateUnits", .re_reads = {ReadMethod{"ReadSpringRate"}},
+    {.method = "WriteSpringRateUnits", .re_reads = {MethodCall{"ReadSpringRate"}},
      .when = ReReads::always, .guard = kGuard, .writer = "Write0001"},
-    {.method = "WriteTorqueUnits", .re_reads = {ReadMethod{"ReadDynamicTorque"}, ReadMethod{"ReadBreakoutTorque"}},
+    {.method = "WriteTorqueUnits", .re_reads = {MethodCall{"ReadDynamicTorque"}, MethodCall{"ReadBreakoutTorque"}},
      .when = ReReads::always, .guard = kGuard, .writer = "Write0001"},
     // The manufacturer brings block 0017 along; the screen is redrawn last.
-    {.method = "WriteValveManufacture", .re_reads = {ReadMethod{"Read0017"}}, .when = ReReads::always,
+    {.method = "WriteValveManufacture", .re_reads = {MethodCall{"Read0017"}}, .when = ReReads::always,
      .guard = kGuard, .writer = "Write0001", .then = redraw},
 };
 

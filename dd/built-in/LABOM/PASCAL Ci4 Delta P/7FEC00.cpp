@@ -17,7 +17,7 @@
 namespace {
 
 using namespace hart;
-using shapes::ReadMethod;
+using shapes::MethodCall;
 using shapes::ReReads;
 
 HART_COMMAND(PRIVATE_COMMAND_155);  // write the display group
@@ -171,7 +171,7 @@ constexpr shapes::ReadRow kReads[] = {
 // group from the store. A new pressure unit changes the values shown in it. A
 // new display unit leads its HART unit, so the unit pairs are compared with
 // the unit just edited; the display group is not read back.
-constexpr shapes::ReReadList kUpdateUnits{ReadMethod{"UpdateUnits"}};
+constexpr shapes::Steps kUpdateUnits{MethodCall{"UpdateUnits"}};
 constexpr shapes::WriteRow kWrites[] = {
     {"WriteLanguage", PRIVATE_COMMAND_155},
     {"WriteUnitPressure", COMMON_COMMAND_53_PRESSURE_UNIT,

@@ -17,7 +17,7 @@
 namespace {
 
 using namespace hart;
-using shapes::ReadMethod;
+using shapes::MethodCall;
 using shapes::ReReads;
 
 HART_COMMAND(PRIVATE_COMMAND_128);  // display option, local buttons, material, calibration points
@@ -131,11 +131,11 @@ constexpr shapes::ConfirmedAction kProcedures[] = {
     {"MethodFactorySensorTrim", {kConfirm}, {}, FACTORY_SENSOR_TRIM_M, kDone},
     {"MethodFactoryAnalogTrim", {kConfirm}, {}, FACTORY_ANALOG_TRIM_M, kDone},
     {.method = "MethodUpperSensorTrim", .confirmations = {kApplyHighPressure}, .command = PRIVATE_COMMAND_130,
-     .completion = kDone, .re_reads = {ReadMethod{"ReadUpperCalibrationPoint"}}, .when = ReReads::always,
+     .completion = kDone, .re_reads = {MethodCall{"ReadUpperCalibrationPoint"}}, .when = ReReads::always,
      .entry = kAppliedPressure, .entry_place = shapes::EntryPlace::after_confirmation,
      .prefill = {VAR_SENSOR_TRIM_VALUE, VAR_UPPER_CALIBRATION_POINT}},
     {.method = "MethodLowerSensorTrim", .confirmations = {kApplyLowPressure}, .command = PRIVATE_COMMAND_131,
-     .completion = kDone, .re_reads = {ReadMethod{"ReadLowerCalibrationPoint"}}, .when = ReReads::always,
+     .completion = kDone, .re_reads = {MethodCall{"ReadLowerCalibrationPoint"}}, .when = ReReads::always,
      .entry = kAppliedPressure, .entry_place = shapes::EntryPlace::after_confirmation,
      .prefill = {VAR_SENSOR_TRIM_VALUE, VAR_LOWER_CALIBRATION_POINT}},
     // The zero trim behind its own warning sets the PV zero, as MethodPVZero does.

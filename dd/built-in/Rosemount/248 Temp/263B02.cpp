@@ -66,7 +66,7 @@ Int send_cmd(Host& h, Command command) { return shapes::send_through(h, kSendCmd
 
 // ---- Device information ---------------------------------------------------
 
-constexpr shapes::ReRead kDeviceInfoReads[] = {
+constexpr shapes::Step kDeviceInfoReads[] = {
     UNIVERSAL_COMMAND_0,   COMMON_COMMAND_50,   COMMON_COMMAND_54_SENSOR1, COMMON_COMMAND_54_TERMINAL,
     COMMON_COMMAND_33,     UNIVERSAL_COMMAND_14, UNIVERSAL_COMMAND_15,     COMMON_COMMAND_48,
     PRIVATE_COMMAND_136,   PRIVATE_COMMAND_140, PRIVATE_COMMAND_150,       PRIVATE_COMMAND_176,
@@ -90,7 +90,7 @@ constexpr shapes::ReadRow kReads[] = {
 };
 
 // A write through sendCmd whose re-reads follow only a send that did not fail.
-constexpr shapes::WriteRow paced(std::string_view method, Command command, shapes::ReReadList re_reads = {}) {
+constexpr shapes::WriteRow paced(std::string_view method, Command command, shapes::Steps re_reads = {}) {
   return {.method = method,
           .command = command,
           .re_reads = re_reads,

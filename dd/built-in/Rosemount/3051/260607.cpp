@@ -3,7 +3,7 @@
 // hook reads, one factory restore, and writers of one command each (result not
 // looked at, nothing re-read).
 #include "dd/shapes/confirmed_action.hpp"
-#include "dd/shapes/pressure_transmitter.hpp"
+#include "dd/built-in/Rosemount/pressure_revision3.hpp"
 #include "dd/shapes/rows.hpp"
 #include "dd/shapes/steps.hpp"
 #include "host/ids.hpp"
@@ -12,7 +12,7 @@
 namespace {
 
 using namespace hart;
-namespace pressure = shapes::pressure;
+namespace pressure = rosemount::pressure;
 
 // Reads of the hook.
 HART_COMMAND(PRIVATE_COMMAND_128);

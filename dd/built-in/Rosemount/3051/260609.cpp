@@ -16,7 +16,7 @@
 namespace {
 
 using namespace hart;
-using shapes::ReadMethod;
+using shapes::MethodCall;
 using shapes::ReReads;
 
 // Reads.
@@ -81,7 +81,7 @@ constexpr std::string_view kWaitStablePressure = "等待压力稳定后点击【
 constexpr shapes::StepMethod kHook[] = {
     {"ReadDetailedInfo",
      {COMMON_COMMAND_50, SCALED_VARIABLE_UNIT_R, COMMON_COMMAND_33, PRIVATE_COMMAND_128, ALARM_SAT_INFO_R,
-      PRESSURE_ALERT_R, TEMP_ALERT_R, SCALED_VARIABLE_LINEAR_OFFSET_R, ReadMethod{"ReadConfigDisplay"}}},
+      PRESSURE_ALERT_R, TEMP_ALERT_R, SCALED_VARIABLE_LINEAR_OFFSET_R, MethodCall{"ReadConfigDisplay"}}},
 };
 
 // Each read method makes its own exchange, also where several read one command.
@@ -215,7 +215,7 @@ constexpr shapes::PackedReader kDisplayReader[] = {{"ReadConfigDisplay", CONFIGU
 // is read and split again. After a refusal the store keeps the mask as built
 // and the flag stays edited.
 constexpr shapes::FieldWriters kDisplayWriters[] = {
-    {kDisplayMask, CONFIGURE_DISPLAY_W, shapes::Hands::nothing, {ReadMethod{"ReadConfigDisplay"}}},
+    {kDisplayMask, CONFIGURE_DISPLAY_W, shapes::Hands::nothing, {MethodCall{"ReadConfigDisplay"}}},
 };
 
 }  // namespace

@@ -87,7 +87,7 @@ constexpr Int kFourWire = 4;
 
 // ---- Device information and device-variable values --------------------------
 
-constexpr shapes::ReRead kDetailedInfoReads[] = {
+constexpr shapes::Step kDetailedInfoReads[] = {
     COMMON_COMMAND_50,     COMMON_COMMAND_33_READ1_2_250, COMMON_COMMAND_33_READ0_3_4_5,
     COMMON_COMMAND_54_0,   COMMON_COMMAND_54_2,           COMMON_COMMAND_54_3,
     COMMON_COMMAND_54_4,   COMMON_COMMAND_54_5,           PRIVATE_COMMAND_140_0,
@@ -161,7 +161,7 @@ struct Sensor {
   Variable type;
   Variable connection;
   Variable unit;
-  shapes::ReReadList re_reads;
+  shapes::Steps re_reads;
 };
 
 constexpr Sensor kSensors[] = {

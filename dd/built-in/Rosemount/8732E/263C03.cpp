@@ -62,7 +62,7 @@ HART_VARIABLE(VAR_PULSE_LOOP);
 
 // ---- Device information and refresh -------------------------------------------
 
-constexpr shapes::ReRead kDetailedInfoReads[] = {
+constexpr shapes::Step kDetailedInfoReads[] = {
     COMMON_COMMAND_READ_GROSS_TOTAL, COMMON_COMMAND_READ_NET_TOTAL, COMMON_COMMAND_READ_REVERSE_TOTAL,
     COMMON_COMMAND_READ_EP_VALUE,    COMMON_COMMAND_READ_ELEC_TEMP, COMMON_COMMAND_READ_PULSE_OUTPUT,
     PRIVATE_COMMAND_128,             PRIVATE_COMMAND_131,           PRIVATE_COMMAND_132,

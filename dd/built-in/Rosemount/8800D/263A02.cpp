@@ -23,7 +23,7 @@ namespace {
 
 using namespace hart;
 using namespace hart::rosemount;
-using shapes::ReadMethod;
+using shapes::MethodCall;
 using shapes::ReReads;
 
 // ---- Identifiers ---------------------------------------------------------------
@@ -202,9 +202,9 @@ constexpr shapes::ReadRow kReads[] = {
 
 // A new flow unit or variable mapping changes the values, the sensor limits,
 // the range and the low-flow cutoff the device reports in that unit.
-constexpr shapes::ReReadList kAfterFlowUnit{COMMON_COMMAND_33_1, COMMON_COMMAND_33_2, UNIVERSAL_COMMAND_14,
+constexpr shapes::Steps kAfterFlowUnit{COMMON_COMMAND_33_1, COMMON_COMMAND_33_2, UNIVERSAL_COMMAND_14,
                                             UNIVERSAL_COMMAND_15, PRIVATE_COMMAND_138};
-constexpr shapes::ReReadList kAfterVarMapping{UNIVERSAL_COMMAND_3, COMMON_COMMAND_33_1, COMMON_COMMAND_33_2,
+constexpr shapes::Steps kAfterVarMapping{UNIVERSAL_COMMAND_3, COMMON_COMMAND_33_1, COMMON_COMMAND_33_2,
                                               UNIVERSAL_COMMAND_14, UNIVERSAL_COMMAND_15, PRIVATE_COMMAND_138};
 
 // One row per write method. Every writer sends plainly, tests no result and
@@ -216,7 +216,7 @@ constexpr shapes::WriteRow kWrites[] = {
     {"WriteVelocityFlowUnit", COMMAND_WRITE_VELOCITY_FLOW_UNIT, kAfterFlowUnit, ReReads::always},
     {"WriteMassFlowUnit", COMMAND_WRITE_MASS_FLOW_UNIT, kAfterFlowUnit, ReReads::always},
     {"WriteElecTempUnits", COMMAND_WRITE_ELEC_TEMP_UNIT,
-     {COMMON_COMMAND_33_2, ReadMethod{"ReadMinElecTemp"}, ReadMethod{"ReadMaxElecTemp"}}, ReReads::always},
+     {COMMON_COMMAND_33_2, MethodCall{"ReadMinElecTemp"}, MethodCall{"ReadMaxElecTemp"}}, ReReads::always},
     {"WriteVarMapping", COMMON_COMMAND_51, kAfterVarMapping, ReReads::always},
     kWriteMaterial,
     {"WriteSensorNo", COMMON_COMMAND_49, {PRIVATE_COMMAND_130}, ReReads::always},
@@ -236,8 +236,8 @@ constexpr shapes::WriteRow kWrites[] = {
      .re_reads = {shapes::Pause{200}, PRIVATE_COMMAND_134, UNIVERSAL_COMMAND_14, UNIVERSAL_COMMAND_15},
      .when = ReReads::always},
     {"WriteProcessDensityUnits", COMMAND_WRITE_PROCESS_DENSITY_UNIT,
-     {PRIVATE_COMMAND_149, ReadMethod{"ReadFixedProcDensity"}}, ReReads::always},
-    {"WriteFixedProcDensity", PRIVATE_COMMAND_150, {ReadMethod{"ReadFixedProcDensity"}}, ReReads::always},
+     {PRIVATE_COMMAND_149, MethodCall{"ReadFixedProcDensity"}}, ReReads::always},
+    {"WriteFixedProcDensity", PRIVATE_COMMAND_150, {MethodCall{"ReadFixedProcDensity"}}, ReReads::always},
     {"WriteBodySuffix", PRIVATE_COMMAND_165},
     {"WriteDensityRatio", PRIVATE_COMMAND_164},
     {"WriteBaseTemperatureUnit", PRIVATE_COMMAND_161, {PRIVATE_COMMAND_160}, ReReads::always},
@@ -252,14 +252,14 @@ constexpr shapes::WriteRow kWrites[] = {
     {"WriteLFCResponse", PRIVATE_COMMAND_199},
     {"WriteVelMeasureBase", PRIVATE_COMMAND_201},
     {"WriteAlarmLevel", PRIVATE_COMMAND_203,
-     {ReadMethod{"ReadAlarmLevel"}, ReadMethod{"ReadAlarmSaturationValue"}}, ReReads::always},
+     {MethodCall{"ReadAlarmLevel"}, MethodCall{"ReadAlarmSaturationValue"}}, ReReads::always},
     {"WriteTCfailureMode", PRIVATE_COMMAND_217},
     {"WriteFlowDamping", PRIVATE_COMMAND_219},
 };
 
 // ---- Device-information hook -------------------------------------------------------
 
-constexpr shapes::ReReadList kHookReads{COMMON_COMMAND_50, UNIVERSAL_COMMAND_3, COMMON_COMMAND_33_1,
+constexpr shapes::Steps kHookReads{COMMON_COMMAND_50, UNIVERSAL_COMMAND_3, COMMON_COMMAND_33_1,
                                         COMMON_COMMAND_33_2, PRIVATE_COMMAND_132};
 constexpr CopyingRead kHookCopies[] = {
     {PRIVATE_COMMAND_133, {{VAR_PIPE_ID, VAR_PIPE_ID_DISPLAY}, {VAR_FIXED_PROC_TEMP, VAR_FIXED_PROC_TEMP_DISPLAY}}},

@@ -10,7 +10,7 @@
 #include "dd/shapes/confirmed_action.hpp"
 #include "dd/shapes/rows.hpp"
 #include "dd/shapes/steps.hpp"
-#include "dd/shapes/writers.hpp"
+#include "dd/system/COMMON.hpp"
 #include "host/ids.hpp"
 #include "host/method.hpp"
 
@@ -102,10 +102,10 @@ constexpr shapes::WriteRow kWrites[] = {
 void WriteVolumeUnit(Host&) {}
 
 // The library's PV unit write, then the values the new unit changes here.
-constexpr shapes::ReRead kPvUnitReReads[] = {COMMON_COMMAND_33, PRIVATE_COMMAND_110, PRIVATE_COMMAND_131};
+constexpr shapes::Step kPvUnitReReads[] = {COMMON_COMMAND_33, PRIVATE_COMMAND_110, PRIVATE_COMMAND_131};
 
 void WritePvUnit(Host& h) {
-  const std::optional<Int> result = shapes::run_write(h, shapes::kWritePvUnit);
+  const std::optional<Int> result = shapes::run_write(h, common::kWritePvUnit);
   if (result) shapes::run_re_reads(h, *result, kPvUnitReReads, ReReads::after_success);
 }
 

@@ -24,7 +24,7 @@ namespace {
 
 using namespace hart;
 using namespace hart::rosemount;
-using shapes::ReadMethod;
+using shapes::MethodCall;
 using shapes::ReReads;
 
 // ---- Identifiers ---------------------------------------------------------------
@@ -169,7 +169,7 @@ constexpr shapes::ReadRow kReads[] = {
 
 // After a new unit the device reports the primary variable, the sensor limits,
 // the range and the totals in it; a refused unit changed nothing.
-constexpr shapes::ReReadList kAfterUnit{UNIVERSAL_COMMAND_1, UNIVERSAL_COMMAND_14, UNIVERSAL_COMMAND_15,
+constexpr shapes::Steps kAfterUnit{UNIVERSAL_COMMAND_1, UNIVERSAL_COMMAND_14, UNIVERSAL_COMMAND_15,
                                         COMMON_COMMAND_110};
 
 // One row per write method. The unit writes send plainly; the K factor is read
@@ -272,26 +272,26 @@ constexpr GuidedSetter kSetters[] = {
     {"SetProcessDensity",
      {{{"选择工艺密度单位：", "kg/Cum;lb/Cuft", VAR_PROCESS_DENSITY_UNITS, {{"92", "94"}}},
        {"输入工艺密度:(当前:", VAR_PROCESS_DENSITY, Shown::value_and_unit}}},
-     PRIVATE_COMMAND_150, ReadMethod{"ReadProcessDensity"}, kDone, kSetterStyle},
+     PRIVATE_COMMAND_150, MethodCall{"ReadProcessDensity"}, kDone, kSetterStyle},
     {"SetProcessTemp",
      {{{"选择工艺温度单位：", "degC;degF", VAR_PROCESS_TEMP_UNITS, {{"32", "33"}}},
        {"输入工艺温度:(当前:", VAR_PROCESS_TEMP, Shown::value_and_unit}}},
-     PRIVATE_COMMAND_142, ReadMethod{"ReadProcessTemp"}, kDone, kSetterStyle},
+     PRIVATE_COMMAND_142, MethodCall{"ReadProcessTemp"}, kDone, kSetterStyle},
     {"SetProcessPressure",
      {{{"选择工艺压强单位：", kPressureUnits, VAR_PROCESS_PRESSURE_UNITS, kPressureCodes},
        {"输入工艺压强:(当前:", VAR_PROCESS_PRESSURE, Shown::value_and_unit}},
       {{}, {"输入工艺压缩率:(当前:", VAR_PROCESS_COMPRESS, Shown::plain_value}}},
-     PRIVATE_COMMAND_163, ReadMethod{"ReadProcessPressure"}, kDone, kSetterStyle},
+     PRIVATE_COMMAND_163, MethodCall{"ReadProcessPressure"}, kDone, kSetterStyle},
     {"SetMatingPipeID",
      {{{"选择管径单位：", "in;mm", VAR_PIPE_ID_UNIT, {{"47", "49"}}},
        {"输入管径尺寸:(当前:", VAR_PIPE_ID, Shown::value_and_unit}}},
-     PRIVATE_COMMAND_143, ReadMethod{"ReadPipeID"}, kDoneFullStop, kSetterStyle},
+     PRIVATE_COMMAND_143, MethodCall{"ReadPipeID"}, kDoneFullStop, kSetterStyle},
     {"SetBaseConditions",
      {{{"选择基准温度单位：", "degC;degF", VAR_BASE_TEMP_UNITS, {{}, 32}}, {"输入基准温度：", VAR_BASE_TEMP}},
       {{"选择基准压强单位：", kPressureUnits, VAR_BASE_PRESSURE_UNITS, kPressureCodes},
        {"输入基准压强：", VAR_BASE_PRESSURE}},
       {{}, {"输入基准压缩率：", VAR_BASE_COMPRESS}}},
-     PRIVATE_COMMAND_161, ReadMethod{"ReadBaseConditions"}, kDone, kSetterStyle},
+     PRIVATE_COMMAND_161, MethodCall{"ReadBaseConditions"}, kDone, kSetterStyle},
 };
 
 // ---- Flow simulation -----------------------------------------------------------------------------

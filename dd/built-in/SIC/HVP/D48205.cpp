@@ -10,7 +10,7 @@
 namespace {
 
 using namespace hart;
-using shapes::ReadMethod;
+using shapes::MethodCall;
 
 // Read and write pairs n and n+1.
 HART_COMMAND(PRIVATE_COMMAND_160);
@@ -81,8 +81,8 @@ constexpr shapes::PackedReader kPackedReaders[] = {
 constexpr shapes::FieldWriters kFieldWriters[] = {{kPositionerStatus, PRIVATE_COMMAND_165}};
 
 // Command 189 is read twice; its split is not repeated after the second read.
-constexpr shapes::ReRead kHookReads[] = {
-    UNIVERSAL_COMMAND_3,         ReadMethod{"ReadPositionerStatue"}, ReadMethod{"ReadValveDetectState"},
+constexpr shapes::Step kHookReads[] = {
+    UNIVERSAL_COMMAND_3,         MethodCall{"ReadPositionerStatue"}, MethodCall{"ReadValveDetectState"},
     PRIVATE_COMMAND_160,         PRIVATE_COMMAND_162,                PRIVATE_COMMAND_166,
     PRIVATE_COMMAND_183,         PRIVATE_COMMAND_185,                PRIVATE_COMMAND_187,
     PRIVATE_COMMAND_189,         PRIVATE_COMMAND_191,                PRIVATE_COMMAND_193,

@@ -18,7 +18,7 @@
 namespace {
 
 using namespace hart;
-using shapes::ReadMethod;
+using shapes::MethodCall;
 using shapes::ReadRow;
 using shapes::ReReads;
 using shapes::WriteRow;
@@ -198,10 +198,10 @@ void ReadSensor1Value(Host& h) { h.ReadCommand(sensor_class(h).sensor1_read); }
 
 // What a new PV unit changed, read back after a unit write that did not fail
 // (no universal command 1).
-constexpr shapes::ReReadList kPvUnitReReads{
-    ReadMethod{"ReadSensorClass"}, ReadMethod{"ReadSensor1Value"}, UNIVERSAL_COMMAND_14, UNIVERSAL_COMMAND_15,
-    ReadMethod{"ReadSensor2Value"}, ReadMethod{"ReadOffsetSensor1"}, ReadMethod{"ReadOffsetSensor2"},
-    ReadMethod{"ReadSensorShortLimit"}, ReadMethod{"ReadS12LRV"}, ReadMethod{"ReadS12URV"}};
+constexpr shapes::Steps kPvUnitReReads{
+    MethodCall{"ReadSensorClass"}, MethodCall{"ReadSensor1Value"}, UNIVERSAL_COMMAND_14, UNIVERSAL_COMMAND_15,
+    MethodCall{"ReadSensor2Value"}, MethodCall{"ReadOffsetSensor1"}, MethodCall{"ReadOffsetSensor2"},
+    MethodCall{"ReadSensorShortLimit"}, MethodCall{"ReadS12LRV"}, MethodCall{"ReadS12URV"}};
 
 // The device takes the class's unit write as a read: it goes out through
 // ReadCommand, its request carrying the class's unit variable.
@@ -258,7 +258,7 @@ constexpr ReadRow kReads[] = {
 // the class reads bring, so those are read again whatever the result. Both
 // offsets go out with one write, and both range values with one, each
 // carrying the pair from the store.
-constexpr shapes::ReReadList kClassReads{ReadMethod{"ReadSensorClass"}};
+constexpr shapes::Steps kClassReads{MethodCall{"ReadSensorClass"}};
 constexpr WriteRow kWrites[] = {
     {"WriteConnectionType", CONNECTION_TYPE_W},
     {"WriteSensorConnection", SENSOR_CONNECTION_W},
@@ -284,11 +284,11 @@ constexpr WriteRow kWrites[] = {
 // The class first, so that the type read within it and the value read after
 // it use the class the device has just reported.
 constexpr shapes::StepMethod kSensorReaders[] = {
-    {"ReadSensorClass", {PRIVATE_COMMAND_170_CLASS, ReadMethod{"ReadSensorType"}, PRIVATE_COMMAND_170}},
+    {"ReadSensorClass", {PRIVATE_COMMAND_170_CLASS, MethodCall{"ReadSensorType"}, PRIVATE_COMMAND_170}},
     {"ReadDeviceInfo",
-     {UNIVERSAL_COMMAND_0, ReadMethod{"ReadSensorClass"}, ReadMethod{"ReadSensor1Value"}, MONITOR_LIMIT,
+     {UNIVERSAL_COMMAND_0, MethodCall{"ReadSensorClass"}, MethodCall{"ReadSensor1Value"}, MONITOR_LIMIT,
       UNIVERSAL_COMMAND_2, UNIVERSAL_COMMAND_14, UNIVERSAL_COMMAND_15}},
-    {"ReadProcessSensor", {ReadMethod{"ReadSensorClass"}, ReadMethod{"ReadSensor1Value"}}},
+    {"ReadProcessSensor", {MethodCall{"ReadSensorClass"}, MethodCall{"ReadSensor1Value"}}},
     {"ReadMonitoring", {MONITOR_LIMIT, SENSOR1_SHORT_R, SENSOR2_SHORT_R, SENSOR1_BREAK_R, SENSOR2_BREAK_R}},
 };
 
@@ -349,27 +349,27 @@ constexpr shapes::ItemPair kManufacturerData[] = {
 };
 constexpr shapes::ItemPolicy kManufacturerDataPolicy{ReReads::never};
 
-constexpr shapes::ReRead kElectronicsBands[] = {
-    ReadMethod{"ReadLessThenNeg40"}, ReadMethod{"ReadNeg40_Neg30"}, ReadMethod{"ReadNeg30_Neg15"},
-    ReadMethod{"ReadNeg15_0"},       ReadMethod{"Read0_45"},        ReadMethod{"Read45_60"},
-    ReadMethod{"Read60_75"},         ReadMethod{"Read76_85"},       ReadMethod{"ReadMoreThen85"},
+constexpr shapes::Step kElectronicsBands[] = {
+    MethodCall{"ReadLessThenNeg40"}, MethodCall{"ReadNeg40_Neg30"}, MethodCall{"ReadNeg30_Neg15"},
+    MethodCall{"ReadNeg15_0"},       MethodCall{"Read0_45"},        MethodCall{"Read45_60"},
+    MethodCall{"Read60_75"},         MethodCall{"Read76_85"},       MethodCall{"ReadMoreThen85"},
 };
-constexpr shapes::ReRead kProcessBands[] = {
-    ReadMethod{"ReadLessThenNeg200"}, ReadMethod{"ReadNeg200_Neg50"}, ReadMethod{"ReadNeg50_100"},
-    ReadMethod{"Read100_250"},        ReadMethod{"Read250_400"},      ReadMethod{"Read400_550"},
-    ReadMethod{"Read550_700"},        ReadMethod{"Read700_850"},      ReadMethod{"ReadMoreThen850"},
+constexpr shapes::Step kProcessBands[] = {
+    MethodCall{"ReadLessThenNeg200"}, MethodCall{"ReadNeg200_Neg50"}, MethodCall{"ReadNeg50_100"},
+    MethodCall{"Read100_250"},        MethodCall{"Read250_400"},      MethodCall{"Read400_550"},
+    MethodCall{"Read550_700"},        MethodCall{"Read700_850"},      MethodCall{"ReadMoreThen850"},
 };
-constexpr shapes::ReRead kManufacturerDataReads[] = {
-    ReadMethod{"ReadMDSensorManufacturer"}, ReadMethod{"ReadMDSensorType"},
-    ReadMethod{"ReadMDMaterProtectTube"},   ReadMethod{"ReadMDLenProtectTube"},
-    ReadMethod{"ReadMDProcessConnection"},  ReadMethod{"ReadMDSensorOrderingNo"},
-    ReadMethod{"ReadMDSensorSerialNo"},     ReadMethod{"ReadMDSensorInstallDate"},
+constexpr shapes::Step kManufacturerDataReads[] = {
+    MethodCall{"ReadMDSensorManufacturer"}, MethodCall{"ReadMDSensorType"},
+    MethodCall{"ReadMDMaterProtectTube"},   MethodCall{"ReadMDLenProtectTube"},
+    MethodCall{"ReadMDProcessConnection"},  MethodCall{"ReadMDSensorOrderingNo"},
+    MethodCall{"ReadMDSensorSerialNo"},     MethodCall{"ReadMDSensorInstallDate"},
 };
 constexpr shapes::StepMethod kGroupReaders[] = {
-    {"ReadInputMax", {ReadMethod{"ReadPvInputMax"}, ReadMethod{"ReadS1InputMax"}, ReadMethod{"ReadS2InputMax"}}},
-    {"ReadInputMin", {ReadMethod{"ReadPvInputMin"}, ReadMethod{"ReadS1InputMin"}, ReadMethod{"ReadS2InputMin"}}},
-    {"ReadInputPointer", {ReadMethod{"ReadInputMax"}, ReadMethod{"ReadInputMin"}}},
-    {"ReadElTempPointer", {ReadMethod{"ReadElTempMax"}, ReadMethod{"ReadElTempMin"}}},
+    {"ReadInputMax", {MethodCall{"ReadPvInputMax"}, MethodCall{"ReadS1InputMax"}, MethodCall{"ReadS2InputMax"}}},
+    {"ReadInputMin", {MethodCall{"ReadPvInputMin"}, MethodCall{"ReadS1InputMin"}, MethodCall{"ReadS2InputMin"}}},
+    {"ReadInputPointer", {MethodCall{"ReadInputMax"}, MethodCall{"ReadInputMin"}}},
+    {"ReadElTempPointer", {MethodCall{"ReadElTempMax"}, MethodCall{"ReadElTempMin"}}},
     {"ReadElOpHours", kElectronicsBands},
     {"ReadProcOpHours", kProcessBands},
     {"ReadManufacturerData", kManufacturerDataReads},
@@ -383,18 +383,18 @@ constexpr std::string_view kDone = "操作完成.";
 // The factory reset reads the device information again before its message;
 // the resets show the message, then read back what they reset.
 constexpr shapes::ConfirmedAction kResets[] = {
-    {"FactoryReset", {kConfirm}, {}, FACTORY_RESET_M, kDone, {ReadMethod{"ReadDeviceInfo"}}, ReReads::after_success,
+    {"FactoryReset", {kConfirm}, {}, FACTORY_RESET_M, kDone, {MethodCall{"ReadDeviceInfo"}}, ReReads::after_success,
      shapes::ReReadPlace::before_message},
-    {"ResetMaxPointer", {kConfirm}, {}, RESET_MAX_M, kDone, {ReadMethod{"ReadInputMax"}, ReadMethod{"ReadElTempMax"}},
+    {"ResetMaxPointer", {kConfirm}, {}, RESET_MAX_M, kDone, {MethodCall{"ReadInputMax"}, MethodCall{"ReadElTempMax"}},
      ReReads::after_success},
-    {"ResetMinPointer", {kConfirm}, {}, RESET_MIN_M, kDone, {ReadMethod{"ReadInputMin"}, ReadMethod{"ReadElTempMin"}},
+    {"ResetMinPointer", {kConfirm}, {}, RESET_MIN_M, kDone, {MethodCall{"ReadInputMin"}, MethodCall{"ReadElTempMin"}},
      ReReads::after_success},
     {"ResetMaxMinPointer", {kConfirm}, {}, RESET_MAX_MIN_M, kDone,
-     {ReadMethod{"ReadInputMax"}, ReadMethod{"ReadInputMin"}, ReadMethod{"ReadElTempMax"},
-      ReadMethod{"ReadElTempMin"}},
+     {MethodCall{"ReadInputMax"}, MethodCall{"ReadInputMin"}, MethodCall{"ReadElTempMax"},
+      MethodCall{"ReadElTempMin"}},
      ReReads::after_success},
     {"ResetOperationHours", {kConfirm}, {}, RESET_OP_HOURS_M, kDone,
-     {ReadMethod{"ReadElOpHours"}, ReadMethod{"ReadProcOpHours"}}, ReReads::after_success},
+     {MethodCall{"ReadElOpHours"}, MethodCall{"ReadProcOpHours"}}, ReReads::after_success},
 };
 
 // ---- Custom characteristic -------------------------------------------------------

@@ -13,7 +13,7 @@
 namespace {
 
 using namespace hart;
-using shapes::ReadMethod;
+using shapes::MethodCall;
 using shapes::ReReads;
 
 HART_COMMAND(READ_PV_PERCENT);
@@ -50,9 +50,9 @@ HART_VARIABLE(VAR_STD_NORMAL_FLOW_UNIT);
 // the units the block reads just brought.
 constexpr shapes::StepMethod kHook[] = {
     {"ReadDetailedInfo",
-     {READ_PV_PERCENT, READ_TOTAL_INFO, ReadMethod{"ReadFlowSpan"}, ReadMethod{"ReadTotalizerInfo"},
-      ReadMethod{"ReadCharacterizeMeter"}, ReadMethod{"ReadMeasureFluidUnit"}, ReadMethod{"ReadDensityUnitValue"},
-      ReadMethod{"ReadTempUnitValue"}, ReadMethod{"ReadPressureInfoDeviation"}, ReadMethod{"UpdatePVUnit"}}},
+     {READ_PV_PERCENT, READ_TOTAL_INFO, MethodCall{"ReadFlowSpan"}, MethodCall{"ReadTotalizerInfo"},
+      MethodCall{"ReadCharacterizeMeter"}, MethodCall{"ReadMeasureFluidUnit"}, MethodCall{"ReadDensityUnitValue"},
+      MethodCall{"ReadTempUnitValue"}, MethodCall{"ReadPressureInfoDeviation"}, MethodCall{"UpdatePVUnit"}}},
 };
 
 constexpr shapes::ReadRow kRefreshes[] = {

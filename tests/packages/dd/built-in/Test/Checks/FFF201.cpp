@@ -9,14 +9,14 @@
 
 namespace {
 using namespace hart;
-using shapes::ReadMethod;
+using shapes::MethodCall;
 HART_COMMAND(PRIVATE_COMMAND_128);
 HART_COMMAND(PRIVATE_COMMAND_129);
 HART_VARIABLE(VAR_MODE);
 
 constexpr shapes::DispatchCase kModes[] = {
-    {1, {ReadMethod{"ReadLevel"}}},
-    {2, {ReadMethod{"ReadGone"}}},
+    {1, {MethodCall{"ReadLevel"}}},
+    {2, {MethodCall{"ReadGone"}}},
 };
 constexpr shapes::Dispatch kByMode{VAR_MODE, kModes};
 
@@ -28,14 +28,14 @@ constexpr shapes::ReadRow kReads[] = {
 constexpr shapes::WriteRow kWrites[] = {
     {.method = "WriteLevel",
      .command = PRIVATE_COMMAND_129,
-     .re_reads = {ReadMethod{"ReadLevel"}, kByMode},
+     .re_reads = {MethodCall{"ReadLevel"}, kByMode},
      .when = shapes::ReReads::always,
      .guard = "IsLocked"},
     {.method = "WriteSpan", .command = PRIVATE_COMMAND_129, .selectors = {0x036401}, .send_method = "sendCmd"},
     {.method = "WriteBlock", .command = PRIVATE_COMMAND_129, .writer = "WriteBlockFields"},
 };
 constexpr shapes::StepMethod kSteps[] = {
-    {"ReadDetailedInfo", {ReadMethod{"ReadSpan"}, ReadMethod{"ReadNowhere"}, ReadMethod{"RefreshPV"}}},
+    {"ReadDetailedInfo", {MethodCall{"ReadSpan"}, MethodCall{"ReadNowhere"}, MethodCall{"RefreshPV"}}},
 };
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "host/table.hpp"
 #include "dd/shapes/packing.hpp"
 
 namespace {
@@ -21,9 +22,13 @@ using hart::shapes::Placement;
 
 constexpr Int kBit32 = Int{1} << 32;
 
+// The helpers call no method by name.
+const hart::MethodTable kNoMethods;
+
 // A host with an integer store that logs the operations the helpers perform.
 class FakeHost : public hart::Host {
  public:
+  FakeHost() : Host(kNoMethods) {}
   std::map<std::string, Int, std::less<>> store;
   std::vector<std::string> log;
   Int send_result = 0;
@@ -78,12 +83,6 @@ class FakeHost : public hart::Host {
   Int value(Variable variable) const {
     auto it = store.find(variable.name);
     return it == store.end() ? 0 : it->second;
-  }
-
- protected:
-  hart::Result call_method(std::string_view, hart::Args) override {
-    ADD_FAILURE() << "no calls here";
-    return {};
   }
 
  private:

@@ -1,12 +1,12 @@
 #pragma once
-// The methods of a pressure transmitter with a local meter that two makers
-// build alike, with the same names, texts, commands and behaviour: the device
+// The methods of the 3051 pressure transmitter of revision 3, which the FUJI
+// FCX-A2 takes with the same names, texts, commands and behaviour: the device
 // hook, the refreshes on universal command 3, sensor trims at a typed value,
 // factory restores of the sensor and analog output trims, and the writers of
 // the connection material, the display option and the custom meter settings.
-// Each package gives its own hook reads and its temperature refresh; a later
-// revision of one maker takes the trims, the material writer and the refreshes
-// alone, with its own hook, restore and writers.
+// Each package gives its own hook reads and its temperature refresh; the 3051
+// of revision 7 takes the trims, the material writer and the refreshes alone,
+// with its own hook, restore and writers.
 #include <string_view>
 
 #include "dd/shapes/confirmed_action.hpp"
@@ -15,7 +15,9 @@
 #include "host/ids.hpp"
 #include "host/method.hpp"
 
-namespace hart::shapes::pressure {
+namespace hart::rosemount::pressure {
+
+using namespace hart::shapes;
 
 HART_COMMAND(PRIVATE_COMMAND_129);         // display option and connection material, one request
 HART_COMMAND(PRIVATE_COMMAND_130);         // upper sensor trim at VAR_SENSOR_TRIM_HIGH
@@ -61,9 +63,9 @@ void define_typed_trims(Package& package);
 // FactoryAnalogOutput, and the plain writers (one send each, result not looked
 // at, nothing re-read).
 struct MeterTransmitter {
-  ReReadList hook;
+  Steps hook;
   Refresh temperature;
 };
 void define_meter_transmitter(Package& package, const MeterTransmitter& methods);
 
-}  // namespace hart::shapes::pressure
+}  // namespace hart::rosemount::pressure

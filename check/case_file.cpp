@@ -1,4 +1,4 @@
-#include "sim/case_file.hpp"
+#include "check/case_file.hpp"
 
 #include <algorithm>
 #include <fstream>
@@ -7,7 +7,9 @@
 #include "host/text.hpp"
 #include "sim/ref_host.hpp"
 
-namespace hart::sim {
+namespace hart::check {
+
+using namespace hart::sim;
 
 namespace {
 
@@ -274,4 +276,4 @@ CaseOutcome check_case_file(const std::filesystem::path& file, const Loader& run
   }
 }
 
-}  // namespace hart::sim
+}  // namespace hart::check

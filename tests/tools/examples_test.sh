@@ -6,8 +6,8 @@
 #     line of the README runs with the tool, in order, with its configuration
 #     folder in a scratch folder.
 #   sample: the README's sample run script is examples/NAME.script as shown
-#     (after its header) and its sample transcript is examples/NAME.transcript;
-#     skipped (status 77) while that example has no transcript.
+#     (after its header) and its sample transcript is examples/NAME.transcript,
+#     which must exist.
 # Usage: examples_test.sh runs|sample HARTMETHODS SOURCE_DIR
 set -uo pipefail
 part=${1:?usage: examples_test.sh runs|sample HARTMETHODS SOURCE_DIR}
@@ -69,8 +69,7 @@ if [ "$part" = sample ]; then
   if [ -z "$sample" ]; then
     fail "README: no sample naming its example (\"A run script describes ... (\`examples/NAME.script\`):\")"
   elif [ ! -f "${sample%.script}.transcript" ]; then
-    echo "SKIP: the README's sample $sample has no ${sample%.script}.transcript to hold it to"
-    exit 77
+    fail "README: the sample $sample has no ${sample%.script}.transcript to hold it to"
   else
     # The example after its header: the leading comment lines up to the command line.
     awk 'header == 0 && /^#   (hartmethods|scripts\/run) run / { header = 1; next } header == 1 { print }' "$sample" \

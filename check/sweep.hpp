@@ -33,17 +33,17 @@
 #include <vector>
 
 #include "host/method.hpp"
-#include "host/table.hpp"
+#include "host/loader.hpp"
 #include "sim/datum.hpp"
 #include "sim/ref_host.hpp"
 
-namespace hart::sim {
+namespace hart::check {
 
 inline constexpr std::size_t kFaultAnswers = 16;
 inline constexpr std::string_view kSweepIdentifier = "SWEEP_IDENTIFIER";
 // Bounds of one run: dialogs, host operations, time.
-inline constexpr std::size_t kSweepDialogs = kRunLimits.dialogs;
-inline constexpr std::size_t kSweepOperations = kRunLimits.operations;
+inline constexpr std::size_t kSweepDialogs = sim::kRunLimits.dialogs;
+inline constexpr std::size_t kSweepOperations = sim::kRunLimits.operations;
 inline constexpr std::chrono::seconds kSweepTimeBound{20};
 
 enum class Mode {
@@ -162,4 +162,4 @@ class Sweep {
 // Prints the sweep's tables: per mode, per package, and the failures.
 void print_sweep(std::ostream& out, const SweepResult& result, unsigned jobs);
 
-}  // namespace hart::sim
+}  // namespace hart::check

@@ -1,7 +1,7 @@
 // The loader's refusals and missing files, and package names on the command line.
 #include <gtest/gtest.h>
 
-#include "host/table.hpp"
+#include "host/loader.hpp"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "dd/shapes/pressure_transmitter.hpp"
+#include "dd/built-in/Rosemount/pressure_revision3.hpp"
 
-namespace hart::shapes::pressure {
+namespace hart::rosemount::pressure {
 
 namespace {
 
@@ -51,4 +51,4 @@ void define_meter_transmitter(Package& package, const MeterTransmitter& methods)
   define_writes(package, kWriters);
 }
 
-}  // namespace hart::shapes::pressure
+}  // namespace hart::rosemount::pressure

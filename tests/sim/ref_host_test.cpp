@@ -9,7 +9,7 @@
 #include "host/constants.hpp"
 #include "host/ids.hpp"
 #include "sim/ref_host.hpp"
-#include "host/table.hpp"
+#include "host/loader.hpp"
 
 namespace {
 
@@ -275,7 +275,7 @@ TEST(Limits, ARunThatAsksOrLoopsWithoutEndStopsNamingTheMethod) {
     host.run("SpinForever", {});
     FAIL() << "no limit reached";
   } catch (const sim::LimitError& e) {
-    EXPECT_STREQ(e.what(), "SpinForever: more than 1000 host operations in one run; it loops without end");
+    EXPECT_STREQ(e.what(), "SpinForever: more than 1000 host operations and calls in one run; it loops without end");
   }
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "host/table.hpp"
+#include "host/loader.hpp"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "host/ids.hpp"
 #include "sim/ref_host.hpp"
-#include "sim/sweep.hpp"
+#include "check/sweep.hpp"
 
 namespace {
 
@@ -22,8 +22,8 @@ fs::path scratch(std::string_view name) {
   return path;
 }
 
-sim::SweepOptions faults_package(std::string stem, const fs::path& out) {
-  sim::SweepOptions options;
+check::SweepOptions faults_package(std::string stem, const fs::path& out) {
+  check::SweepOptions options;
   options.runtime = HART_TEST_RUNTIME_DIR;
   options.packages = {"/dd/built-in/Test/Faults/" + stem};
   options.jobs = 3;
@@ -39,9 +39,9 @@ std::size_t count(const std::vector<std::string>& failures, std::string_view wha
 
 TEST(Sweep, CatchesEachFaultInTheModesThatShowItAndNoneElse) {
   const fs::path out = scratch("faults");
-  sim::Sweep sweep(faults_package("FFF501", out));
+  check::Sweep sweep(faults_package("FFF501", out));
   std::ostringstream log;
-  const sim::SweepResult result = sweep.run(log);
+  const check::SweepResult result = sweep.run(log);
   EXPECT_EQ(result.methods, 5u);
   struct Expected {
     std::string_view what;
@@ -51,7 +51,7 @@ TEST(Sweep, CatchesEachFaultInTheModesThatShowItAndNoneElse) {
       // the user cannot back out: only cancelling shows it
       {"AskUntilConfirmed (mode dialogs-cancel): AskUntilConfirmed: more than 1000 dialogs in one run", 1},
       // a healthy device never fails: every mode but commands-fail loops
-      {"PollUntilFailure (mode plain): PollUntilFailure: more than 100000 host operations in one run", 1},
+      {"PollUntilFailure (mode plain): PollUntilFailure: more than 100000 host operations and calls in one run", 1},
       {"FFF501 PollUntilFailure", 10},
       // an unchecked index: the choices out of range
       {"PickLevel (mode select-99): threw ", 1},
@@ -76,12 +76,12 @@ TEST(Sweep, CatchesEachFaultInTheModesThatShowItAndNoneElse) {
 // the reference host runs it.
 TEST(Sweep, TheScriptOfAFailedRunReproducesIt) {
   const fs::path out = scratch("reproduce");
-  sim::SweepOptions options = faults_package("FFF501", out);
+  check::SweepOptions options = faults_package("FFF501", out);
   options.method = "PickLevel";
-  options.mode = sim::Mode::select_99;
-  sim::Sweep sweep(options);
+  options.mode = check::Mode::select_99;
+  check::Sweep sweep(options);
   std::ostringstream log;
-  const sim::SweepResult result = sweep.run(log);
+  const check::SweepResult result = sweep.run(log);
   ASSERT_EQ(result.failures.size(), 1u);
   EXPECT_EQ(result.totals.runs, 1u);
   const std::string& failure = result.failures[0];
@@ -123,27 +123,27 @@ TEST(Sweep, RepliesFillTheVariablesThePlainRunReadWithExtremes) {
     if (x == 0 && r == -1e308) throw Error("saw the smallest real alone");
   });
   const auto shared = std::make_shared<const MethodTable>(std::move(table));
-  std::vector<sim::Read> reads;
-  EXPECT_EQ(sim::run_once(shared, "ReadX", sim::Mode::plain, reads).outcome, sim::Outcome::returned);
+  std::vector<check::Read> reads;
+  EXPECT_EQ(check::run_once(shared, "ReadX", check::Mode::plain, reads).outcome, check::Outcome::returned);
   ASSERT_EQ(reads.size(), 2u);
   EXPECT_EQ(reads[0].variable, "VAR_X");
   EXPECT_EQ(reads[1].kind, 1u);
-  EXPECT_EQ(sim::run_once(shared, "ReadX", sim::Mode::replies_max, reads).message, "saw the largest values");
-  EXPECT_EQ(sim::run_once(shared, "ReadX", sim::Mode::replies_min, reads).message, "saw the smallest values");
+  EXPECT_EQ(check::run_once(shared, "ReadX", check::Mode::replies_max, reads).message, "saw the largest values");
+  EXPECT_EQ(check::run_once(shared, "ReadX", check::Mode::replies_min, reads).message, "saw the smallest values");
   // One variable at a time: the other stays as the plain device leaves it.
-  const sim::RunReport integer_alone = sim::run_once(shared, "ReadX", sim::Mode::reply_one_max, reads, 0);
+  const check::RunReport integer_alone = check::run_once(shared, "ReadX", check::Mode::reply_one_max, reads, 0);
   EXPECT_EQ(integer_alone.message, "saw the largest integer alone");
   EXPECT_EQ(integer_alone.mode, "reply-one-max VAR_X");
-  EXPECT_EQ(sim::run_once(shared, "ReadX", sim::Mode::reply_one_min, reads, 1).message, "saw the smallest real alone");
+  EXPECT_EQ(check::run_once(shared, "ReadX", check::Mode::reply_one_min, reads, 1).message, "saw the smallest real alone");
 }
 
 TEST(Sweep, ArgumentsFollowTheParameters) {
   using P = Parameter;
   const P parameters[] = {P::integer, P::real, P::identifier};
-  EXPECT_EQ(sim::sweep_arguments(parameters, sim::Mode::plain),
-            (std::vector<Value>{Int{0}, Real{0}, Identifier{sim::kSweepIdentifier}}));
-  EXPECT_EQ(sim::sweep_arguments(parameters, sim::Mode::argument_max),
-            (std::vector<Value>{std::numeric_limits<Int>::max(), Real{1e308}, Identifier{sim::kSweepIdentifier}}));
+  EXPECT_EQ(check::sweep_arguments(parameters, check::Mode::plain),
+            (std::vector<Value>{Int{0}, Real{0}, Identifier{check::kSweepIdentifier}}));
+  EXPECT_EQ(check::sweep_arguments(parameters, check::Mode::argument_max),
+            (std::vector<Value>{std::numeric_limits<Int>::max(), Real{1e308}, Identifier{check::kSweepIdentifier}}));
 }
 
 // A run that loops without host operations passes the time bound: the sweep
@@ -151,11 +151,11 @@ TEST(Sweep, ArgumentsFollowTheParameters) {
 TEST(SweepDeathTest, ARunPastTheTimeBoundEndsTheSweepNamingIt) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   const fs::path out = scratch("spin");
-  sim::SweepOptions options = faults_package("FFF502", out);
+  check::SweepOptions options = faults_package("FFF502", out);
   options.time_bound = std::chrono::milliseconds(300);
   EXPECT_EXIT(
       {
-        sim::Sweep sweep(options);
+        check::Sweep sweep(options);
         sweep.run(std::cerr);
       },
       ::testing::ExitedWithCode(3),

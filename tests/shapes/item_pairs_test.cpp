@@ -11,7 +11,7 @@
 
 #include "dd/shapes/rows.hpp"
 #include "host/ids.hpp"
-#include "host/table.hpp"
+#include "host/loader.hpp"
 #include "sim/ref_host.hpp"
 
 namespace {
@@ -20,7 +20,7 @@ using namespace hart;
 using shapes::Hands;
 using shapes::ItemPair;
 using shapes::ItemPolicy;
-using shapes::ReadMethod;
+using shapes::MethodCall;
 using shapes::ReReads;
 
 HART_COMMAND(LEVEL_R);
@@ -55,7 +55,7 @@ constexpr shapes::Dispatch kByMode{VAR_MODE, kByModeCases};
 
 // A re-read by method, a command and a mode dispatch, in this order.
 constexpr ItemPair kLevel[] = {
-    {"ReadLevel", LEVEL_R, "WriteLevel", LEVEL_W, {ReadMethod{"ReadLevel"}, SPAN_R, kByMode}},
+    {"ReadLevel", LEVEL_R, "WriteLevel", LEVEL_W, {MethodCall{"ReadLevel"}, SPAN_R, kByMode}},
 };
 
 TEST(ItemPairs, EachPolicyDecidesTheReReadsAndTheResult) {

@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "host/table.hpp"
-#include "sim/case_file.hpp"
+#include "host/loader.hpp"
+#include "check/case_file.hpp"
 
 namespace {
 
 using hart::Int;
 using hart::Value;
-using hart::sim::Case;
-using hart::sim::parse_cases;
+using hart::check::Case;
+using hart::check::parse_cases;
 using hart::sim::ScriptError;
 
 constexpr const char* kTable =
@@ -101,7 +101,7 @@ TEST(CaseTable, CheckNamesEachFailingCaseByItsLine) {
                          "send_command UNIVERSAL_COMMAND_34 -> 0x00\n"
                          "return\n";
   const hart::Loader runtime{HART_RUNTIME_DIR};
-  const hart::sim::CaseOutcome outcome = hart::sim::check_case_file(file, runtime, runtime);
+  const hart::check::CaseOutcome outcome = hart::check::check_case_file(file, runtime, runtime);
   std::filesystem::remove(file);
   EXPECT_FALSE(outcome.passed);
   EXPECT_EQ(outcome.report, "FAIL " + file.string() +
@@ -116,9 +116,9 @@ TEST(CaseTable, CheckNamesEachFailingCaseByItsLine) {
 TEST(CaseRun, AMethodThatLoopsWithoutEndStopsNamingIt) {
   const std::vector<Case> cases = parse_cases(
       "package FFF501\nruntime tests\nmethod PollUntilFailure\n---\n", "endless.case");
-  const std::vector<std::string> lines = hart::sim::run_case(cases.at(0), hart::Loader(HART_TEST_RUNTIME_DIR));
+  const std::vector<std::string> lines = hart::check::run_case(cases.at(0), hart::Loader(HART_TEST_RUNTIME_DIR));
   ASSERT_FALSE(lines.empty());
-  EXPECT_EQ(lines.back(), "error: PollUntilFailure: more than 100000 host operations in one run; it loops without end");
+  EXPECT_EQ(lines.back(), "error: PollUntilFailure: more than 100000 host operations and calls in one run; it loops without end");
 }
 
 }  // namespace

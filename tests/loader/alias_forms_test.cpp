@@ -2,7 +2,7 @@
 // form and library-only packages give the tables their targets give.
 #include <gtest/gtest.h>
 
-#include "host/table.hpp"
+#include "host/loader.hpp"
 
 namespace {
 

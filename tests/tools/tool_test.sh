@@ -69,7 +69,7 @@ expect 0 'ACKNOWLEDGE "警告：该操作将影响传感器的校准。Warning: 
   -- run FD0101 TrimZero
 # A run that loops or asks without end stops at its bounds, naming the method:
 # a device that never fails, and the end of input that cancels every dialog.
-expect 1 "" "error: PollUntilFailure: more than 100000 host operations in one run" \
+expect 1 "" "error: PollUntilFailure: more than 100000 host operations and calls in one run" \
   -- run --runtime "$test_runtime" --script /dev/null FFF501 PollUntilFailure
 expect 1 "" "error: AskUntilConfirmed: more than 1000 dialogs in one run" -- run --runtime "$test_runtime" FFF501 AskUntilConfirmed
 

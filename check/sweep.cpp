@@ -1,4 +1,4 @@
-#include "sim/sweep.hpp"
+#include "check/sweep.hpp"
 
 #include <unistd.h>
 
@@ -16,7 +16,9 @@
 #include "host/text.hpp"
 #include "sim/ref_host.hpp"
 
-namespace hart::sim {
+namespace hart::check {
+
+using namespace hart::sim;
 
 namespace {
 
@@ -512,4 +514,4 @@ void print_sweep(std::ostream& out, const SweepResult& result, unsigned jobs) {
   out << (result.failures.empty() && result.load_errors.empty() ? "fault sweep passed\n" : "fault sweep failed\n");
 }
 
-}  // namespace hart::sim
+}  // namespace hart::check

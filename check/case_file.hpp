@@ -8,10 +8,13 @@
 #include <string_view>
 #include <vector>
 
-#include "host/table.hpp"
+#include "host/loader.hpp"
 #include "sim/script.hpp"
 
-namespace hart::sim {
+namespace hart::check {
+
+using sim::MethodArguments;
+using sim::Script;
 
 struct Case {
   std::string package;
@@ -46,4 +49,4 @@ struct CaseOutcome {
 };
 CaseOutcome check_case_file(const std::filesystem::path& file, const Loader& runtime, const Loader& test_runtime);
 
-}  // namespace hart::sim
+}  // namespace hart::check
