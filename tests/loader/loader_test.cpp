@@ -34,6 +34,18 @@ TEST(Loader, MissingFileNamesThePath) {
   EXPECT_TRUE(empty.packages().empty());
 }
 
+TEST(Loader, RefusesAModuleOfAnotherInterfaceVersion) {
+  const Loader loader{HART_FOREIGN_RUNTIME_DIR};
+  const std::string file = std::string(HART_FOREIGN_RUNTIME_DIR) + "/dd/built-in/Test/Foreign/";
+  const std::string ours = std::to_string(hart::kInterfaceVersion);
+  EXPECT_EQ(load_error(loader, "/dd/built-in/Test/Foreign/FFF601"),
+            "load of \"/dd/built-in/Test/Foreign/FFF601\": " + file +
+                "FFF601.so was built against host interface version none, this host's is " + ours);
+  EXPECT_EQ(load_error(loader, "/dd/built-in/Test/Foreign/FFF602"),
+            "load of \"/dd/built-in/Test/Foreign/FFF602\": " + file + "FFF602.so was built against host interface version " +
+                std::to_string(hart::kInterfaceVersion + 1) + ", this host's is " + ours);
+}
+
 TEST(PackageNames, PathsAndStemsBecomeLoadPaths) {
   const Loader loader{HART_RUNTIME_DIR};
   EXPECT_EQ(hart::package_path(loader, "dd/system/COMMON"), "/dd/system/COMMON");

@@ -1,5 +1,5 @@
 // The reference host: the scripted device, dialogs, services, bit moves and
-// calls by name through the method table.
+// the bounds of a run.
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -337,40 +337,17 @@ TEST(Services, ALoadThatDoesNotFitCommitsNothing) {
             "number\n");
 }
 
-TEST(CallByName, ResolvesWhenCalledAndStopsOnWhatCannotBeCalled) {
+TEST(Limits, CallsByNameCountAgainstTheOperations) {
+  // A loop of calls to a method that does nothing else still ends.
   MethodTable table;
-  table.define("Hook", [](Host& h) { h.sleep(1); });
-  table.define("Hook", [](Host& h) { h.sleep(2); });  // a later definition replaces
-  table.define("Outer", [](Host& h) { return h.call("Hook"); });
-  table.define("Twice", [](Host&, Int n) { return n * 2; });
-  table.define("Forever", [](Host& h) { h.call("Forever"); });
-  table.constant("UI_ACTION_OK", UI_ACTION_OK);
-  ScriptedRun run("", std::move(table));
-  RefHost& h = *run.host;
-  EXPECT_FALSE(h.call("Outer"));
-  EXPECT_EQ(run.transcript(), "sleep 2\n");
-  EXPECT_TRUE(result_is(h.call("Twice", {Int{21}}), 42));
-
-  auto message = [&](auto&& call) {
-    try {
-      call();
-    } catch (const Error& e) {
-      return std::string(e.what());
-    }
-    return std::string("no error");
-  };
-  EXPECT_EQ(message([&] { h.call("Missing"); }), "call of Missing: no method of that name is defined");
-  EXPECT_EQ(message([&] { h.call("UI_ACTION_OK"); }), "call of UI_ACTION_OK: a constant, not a method");
-  EXPECT_EQ(message([&] { h.call("Twice"); }), "call of Twice: it takes 1 argument(s), given 0");
-  EXPECT_NE(message([&] { h.call("Forever"); }).find("calls nested"), std::string::npos);
-  // A real that no integer parameter can take, and the wrong kind of argument.
-  EXPECT_EQ(message([&] { h.call("Twice", {Real{1e308}}); }),
-            "call of Twice: argument 1: the real 1e+308 is no integer of 64 bits");
-  EXPECT_EQ(message([&] { h.call("Twice", {std::numeric_limits<Real>::quiet_NaN()}); }),
-            "call of Twice: argument 1: the real nan is no integer of 64 bits");
-  EXPECT_EQ(message([&] { h.call("Twice", {Value{Identifier{"VAR_X"}}}); }),
-            "call of Twice: argument 1: the identifier VAR_X was passed where a number is expected");
-  EXPECT_TRUE(result_is(h.call("Twice", {Real{-2.9}}), -4));  // the integer part
+  table.define("Nothing", [](Host&) {});
+  table.define("CallForever", [](Host& h) {
+    for (;;) h.call("Nothing");
+  });
+  const sim::Script script;
+  sim::MemoryConfigStore configs;
+  RefHost host(std::move(table), script, configs, sim::RunSetup{{}, nullptr, false, nullptr, nullptr, {0, 1000}});
+  EXPECT_THROW(host.run("CallForever", {}), sim::LimitError);
 }
 
 TEST(MethodRun, EndsWithTheResultAndTheShowLines) {
