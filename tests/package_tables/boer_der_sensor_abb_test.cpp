@@ -1,10 +1,9 @@
-// The BOER866, Der Sensor HTP3051 and ABB 2600T packages: their method
-// tables, every fixed-current preset of the two packages that have them, the
-// PV-bias guard of the three guarded procedures, and the kinds of read and
-// write row with their irregular entries.
+// The BOER866, Der Sensor HTP3051 and ABB 2600T packages: every fixed-current
+// preset of the two packages that have them, the PV-bias guard of the three
+// guarded procedures, and the kinds of read and write row with their irregular
+// entries (their method tables: tests/method_sets/).
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,74 +15,8 @@ namespace {
 constexpr std::string_view kBoer = "dd/built-in/BOER/BOER866/FB0405";
 constexpr std::string_view kDerSensor = "dd/built-in/Der Sensor/HTP3051/932005";
 constexpr std::string_view kAbb = "dd/built-in/ABB/2600T-262^264/1A0402";
-constexpr std::string_view kAbbRevision1 = "dd/built-in/ABB/2600T-262^264/1A0401";
-
-using hart::testing::library_with;
-using hart::testing::method_names;
 
 using hart::testing::run_lines;
-
-// ---- Method tables ----------------------------------------------------------------
-
-const std::vector<std::string> kPresets = {
-    "FixCurrent3_8", "FixCurrent4_0", "FixCurrent8_0", "FixCurrent12_0", "FixCurrent16_0", "FixCurrent20_0",
-    "FixCurrentOther", "FixCurrentExit", "FixCurrent",
-};
-
-std::vector<std::string> with_presets(std::vector<std::string> names, const std::string& top_preset) {
-  names.insert(names.end(), kPresets.begin(), kPresets.end());
-  names.push_back(top_preset);
-  return names;
-}
-
-const std::vector<std::string> kAbbMethods = {
-    "ReadDetailedInfo", "RefreshPV", "RefreshAO", "TrimZero", "SensorHighTrim", "SensorLowTrim", "StaticTrimModify",
-    "OutputFactoryTrim", "SensorFactoryTrim", "PvBiasReset", "SetPvBiasValue", "ReadPV", "ReadSensorTemperature",
-    "ReadStaticPressure", "ReadFreeVariable", "ReadStaticPressureUnit", "ReadPvWorkingUnit",
-    "ReadMaxWorkingPressure", "ReadMaxSensorTemperature", "ReadMinSensorTemperature", "ReadSensorTemperatureUnit",
-    "ReadCutlinearPercent", "ReadAlarmHighLimit", "ReadAlarmLowLimit", "ReadSaturationHighLimit",
-    "ReadSaturationLowLimit", "ReadFreeVariableUnit", "ReadFreeVariableHighLimit", "ReadFreeVariableLowLimit",
-    "ReadPvBias", "ReadLocalKeysMode", "ReadLCDDisplayMode", "ReadLCDTransferFunction", "ReadLCDVariableUnit",
-    "ReadLCDVariableHighLimit", "ReadLCDVariableLowLimit", "ReadFlangeTypeHPS", "ReadFlangeMaterialHPS",
-    "ReadOringMaterialHPS", "ReadMaterType", "ReadDrainVentMaterialHPS", "ReadFlangeTypeLPS",
-    "ReadFlangeMaterialLPS", "ReadOringMaterialLPS", "ReadDrainVentMaterialLPS", "ReadGaugeProcessConnectMaterial",
-    "WriteMaxWorkingPressure", "WriteCutlinearPercent", "WriteSensorTemperatureUnit", "WriteStaticPressureUnit",
-    "WriteAlarmHighLimit", "WriteAlarmLowLimit", "WriteSaturationHighLimit", "WriteSaturationLowLimit",
-    "WriteFreeVariableUnit", "WriteFreeVariableHighLimit", "WriteFreeVariableLowLimit", "WriteLocalKeysMode",
-    "WriteLCDDisplayMode", "WriteLCDTransferFunction", "WriteLCDVariableHighLimit", "WriteLCDVariableLowLimit",
-    "WriteLCDVariableUnit", "WriteFlangeTypeHPS", "WriteFlangeMaterialHPS", "WriteOringMaterialHPS",
-    "WriteMaterType", "WriteDrainVentMaterialHPS", "WriteFlangeTypeLPS", "WriteFlangeMaterialLPS",
-    "WriteOringMaterialLPS", "WriteDrainVentMaterialLPS", "WriteGaugeProcessConnectMaterial",
-};
-
-TEST(FurtherMakersMethodTables, EachPackageIsTheLibraryWithItsOwnMethods) {
-  struct Row {
-    std::string_view package;
-    std::vector<std::string> own;
-    std::size_t count;
-  };
-  const Row rows[] = {
-      {kBoer,
-       with_presets({"ReadDetailedInfo", "WritePvUnit", "ReadSensorInfo", "WriteSensorInfo", "ReadSensorRunParams",
-                     "WriteSensorRunParams"},
-                    "FixCurrent20_5"),
-       16},
-      {kDerSensor,
-       with_presets({"ReadDetailedInfo", "ReadMeasuringValue", "WriteMeterData", "WriteSensorData", "WriteResistor",
-                     "DataBackup", "DataRestore", "PressureLowerTrim", "PressureUpperTrim", "PressureTrimCancel",
-                     "ZeroTrim", "CancelZeroTrim"},
-                    "FixCurrent20_8"),
-       22},
-      {kAbb, kAbbMethods, 73},
-  };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.package);
-    const std::set<std::string> own(row.own.begin(), row.own.end());
-    EXPECT_EQ(own.size(), row.count);
-    EXPECT_EQ(method_names(row.package), library_with(row.own));
-  }
-  EXPECT_EQ(method_names(kAbbRevision1), method_names(kAbb));
-}
 
 // ---- Fixed-current presets ------------------------------------------------------------
 

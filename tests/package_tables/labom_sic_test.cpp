@@ -1,10 +1,10 @@
-// The LABOM PASCAL Ci4, SIC HVP and SIC PDS packages: their method tables,
-// the LABOM temperature-unit mapping at each read that applies it, and the
-// kinds of read and write row with their irregular entries.
+// The LABOM PASCAL Ci4, SIC HVP and SIC PDS packages: the LABOM
+// temperature-unit mapping at each read that applies it, and the kinds of read
+// and write row with their irregular entries (their method tables:
+// tests/method_sets/).
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,63 +17,8 @@ constexpr std::string_view kLabom = "dd/built-in/LABOM/PASCAL Ci4 Delta P/7FEC00
 constexpr std::string_view kHvp = "dd/built-in/SIC/HVP/D48205";
 constexpr std::string_view kPds2 = "dd/built-in/SIC/PDS/D48102";
 constexpr std::string_view kPds3 = "dd/built-in/SIC/PDS/D48103";
-constexpr std::string_view kPds4 = "dd/built-in/SIC/PDS/D48104";
-
-using hart::testing::library_with;
-using hart::testing::method_names;
 
 using hart::testing::run_lines;
-
-// ---- Method tables ----------------------------------------------------------------
-
-const std::vector<std::string> kLabomMethods = {
-    "ReadDetailedInfo", "RefreshPV", "SelfTest", "UpdateUnits", "ZeroPoint", "Adjustment4mA", "Adjustment20mA",
-    "CurrentSimulation", "PressureSimulation", "Restart", "FactoryReset", "ReadPressure", "ReadTemperature",
-    "ReadLanguage", "WriteLanguage", "ReadUnitPressure", "WriteUnitPressure", "ReadUnitTemperature",
-    "WriteUnitTemperature", "ReadDeviceID", "WriteDeviceID", "ReadPosCorrSwitch", "WritePosCorrSwitch",
-    "ReadPosCorrValue", "WritePosCorrValue", "ReadLowerAdjustment", "WriteLowerAdjustment", "ReadUpperAdjustment",
-    "WriteUpperAdjustment", "ReadDisplayUnitPressure", "WriteDisplayUnitPressure", "ReadDisplayUnitTemperature",
-    "WriteDisplayUnitTemperature", "ReadScreenLayout", "WriteScreenLayout", "Read1stValue", "Write1stValue",
-    "Read2ndValue", "Write2ndValue", "Read3rdValue", "Write3rdValue", "Read4thValue", "Write4thValue",
-    "Read5thValue", "Write5thValue", "ReadDecimalPoint", "WriteDecimalPoint", "ReadBacklight", "WriteBacklight",
-    "ReadLocalConfig", "WriteLocalConfig", "ReadMeasuringRate", "WriteMeasuringRate", "ReadTransferFunction",
-    "WriteTransferFunction", "ReadAlarmCurrent", "WriteAlarmCurrent", "ReadLowerCurrentLimit",
-    "WriteLowerCurrentLimit", "ReadUpperCurrentLimit", "WriteUpperCurrentLimit", "ReadCounters", "ReadPressureMin",
-    "ReadPressureMax", "ReadTemperatureMin", "ReadTemperatureMax", "ReadMaintenanceTimerStatus",
-    "WriteMaintenanceTimerStatus", "ReadMaintenanceInterval", "WriteMaintenanceInterval", "ReadRemainingTime",
-    "WriteRemainingTime", "ReadCurrentMode", "WriteCurrentMode", "ReadConstantCurrent",
-};
-
-const std::vector<std::string> kHvpMethods = {
-    "ReadDetailedInfo", "ReadPositionerStatue", "ReadValveDetectState", "RefreshTemp", "WriteAFCT", "WriteSFCT",
-    "WriteYFCT", "WriteSDIR", "WriteYDIR", "WriteWriteProtectStatus", "WriteHvpSettingValue", "WriteSL0_5",
-    "WriteSL6_10", "WriteSelfCalibrateCmd", "WriteSL11_15", "WriteSL16_20", "WriteTransformation", "WritePid",
-    "WriteSelfCalibrate", "WriteControlModel", "WriteSignal",
-};
-
-const std::vector<std::string> kPdsMethods = {
-    "ReadDetailedInfo", "ReadVarDisMode", "WriteVarDisMode", "ReadCutoffPoint", "WriteCutoffPoint",
-    "ReadTransmitterType", "WriteTransmitterType", "ReadDisPressureType", "WriteDisPressureType", "ReadLongTag",
-    "WriteLongTag", "WriteAlarmCode", "WriteWriteProtect", "SetWriteProtect", "SetCalibrationPoint",
-};
-
-TEST(LabomSicMethodTables, EachPackageIsTheLibraryWithItsOwnMethods) {
-  struct Row {
-    std::string_view package;
-    const std::vector<std::string>& own;
-    std::size_t count;
-  };
-  const Row rows[] = {
-      {kLabom, kLabomMethods, 75}, {kHvp, kHvpMethods, 21}, {kPds2, kPdsMethods, 15},
-      {kPds3, kPdsMethods, 15},    {kPds4, kPdsMethods, 15},
-  };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.package);
-    const std::set<std::string> own(row.own.begin(), row.own.end());
-    EXPECT_EQ(own.size(), row.count);
-    EXPECT_EQ(method_names(row.package), library_with(row.own));
-  }
-}
 
 // ---- LABOM temperature-unit mapping ----------------------------------------------------
 

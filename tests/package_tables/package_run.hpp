@@ -1,6 +1,7 @@
 #pragma once
 // The method names a package adds to the common library's, for the tests that
-// hold a package's tables against their rules (runs: method_run.hpp).
+// hold a package's tables against their rules (runs: method_run.hpp; whole
+// tables against their lists: tests/method_sets/).
 #include <algorithm>
 #include <string>
 #include <string_view>
@@ -23,17 +24,6 @@ inline std::vector<std::string> names_beyond_library(std::string_view package) {
   std::vector<std::string> names;
   for (std::string& name : method_names(package))
     if (!std::binary_search(library.begin(), library.end(), name)) names.push_back(std::move(name));
-  return names;
-}
-
-// The table a full package should have: the library's methods and the
-// package's own (its replacements of library methods among them), sorted as
-// method_names gives them.
-inline std::vector<std::string> library_with(const std::vector<std::string>& own) {
-  std::vector<std::string> names = method_names("dd/system/COMMON");
-  names.insert(names.end(), own.begin(), own.end());
-  std::sort(names.begin(), names.end());
-  names.erase(std::unique(names.begin(), names.end()), names.end());
   return names;
 }
 

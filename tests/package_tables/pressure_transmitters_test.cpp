@@ -1,10 +1,9 @@
-// The 3051, 2088 and FCX-A2 pressure packages: their method tables, the kinds
-// of read and write row with their irregular entries, and the methods the
-// FCX-A2 shares with the 3051 revision 3, which must behave alike.
+// The 3051, 2088 and FCX-A2 pressure packages: the kinds of read and write row
+// with their irregular entries, and the methods the FCX-A2 shares with the 3051
+// revision 3, which must behave alike (their method tables:
+// tests/method_sets/).
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,89 +13,12 @@
 namespace {
 
 constexpr std::string_view kRevision3 = "dd/built-in/Rosemount/3051/260603";
-constexpr std::string_view kRevision6 = "dd/built-in/Rosemount/3051/260606";
 constexpr std::string_view kRevision7 = "dd/built-in/Rosemount/3051/260607";
 constexpr std::string_view kRevision9 = "dd/built-in/Rosemount/3051/260609";
 constexpr std::string_view k2088 = "dd/built-in/Rosemount/2088/262303";
 constexpr std::string_view kFcxA2 = "dd/built-in/FUJI/FCX-A2/150203";
 
-using hart::testing::library_with;
-using hart::testing::method_names;
-
 using hart::testing::run_lines;
-
-// ---- Method tables ----------------------------------------------------------------
-
-const std::vector<std::string> kRevision3Methods = {
-    "ReadDetailedInfo", "RefreshPV", "RefreshAO", "RefreshTemperature", "WriteTrimHigh", "WriteTrimLow",
-    "FactorySensor", "FactoryAnalogOutput", "WriteMaterial", "WriteDisplayOption", "WriteDecimalPlaces",
-    "WriteUaerURV", "WriteUaerLRV", "WriteTransferFunction", "WriteCustomerUnit",
-};
-
-const std::vector<std::string> kRevision7Methods = {
-    "ReadDetailedInfo", "RefreshPV", "RefreshAO", "RefreshTemperature", "WriteTrimHigh", "WriteTrimLow",
-    "Factory", "WriteMaterial", "WriteProtect", "WriteModelNumber1", "WriteModelNumber2", "WriteModelNumber3",
-    "WriteAlarmDirection", "WriteAlarmRange", "WriteSaturationRange", "WritePressureAlertMode",
-    "WritePressureAlertRange", "WriteTempAlertMode", "WriteTempAlertRange",
-};
-
-const std::vector<std::string> kRevision9Methods = {
-    "ReadDetailedInfo", "RefreshPV", "RefreshAO", "ReadPV", "ConfigAlarmSatLevel", "UpperSensorTrim",
-    "LowerSensorTrim", "ZeroSensorTrim", "ResetFactorySensorTrim", "ResetFactoryAnalogTrim", "ReadConfigDisplay",
-    "WriteDisplayPressure", "WriteDisplayPercentOfRange", "WriteDisplayScaledVariable",
-    "WriteDisplaySensorTemperature", "WriteDisplayAnalogOutput", "WriteDisplayReviewParameters",
-    "ReadSensorLimit", "ReadPressureUnit", "WritePressureUnit", "ReadTempUnit", "WriteTempUnit",
-    "ReadPressureVariable", "ReadScaledVariable", "ReadSensorTemp", "ReadScaledVarUnit", "WriteScaledVarUnit",
-    "ReadSVTransferFunction", "WriteSVTransferFunction", "ReadSVLinearOffset", "WriteSVLinearOffset",
-    "ReadVarMapping", "WriteVarMapping", "ReadTransferFunction", "WriteTransferFunction", "ReadUserRangeValue",
-    "WriteUserRangeValue", "ReadAlarmDirection", "ReadAlarmRange", "WriteAlarmRange", "ReadSaturationRange",
-    "WriteSaturationRange", "ReadPressureAlertMode", "WritePressureAlertMode", "ReadPressureAlertRange",
-    "WritePressureAlertRange", "ReadTempAlertMode", "WriteTempAlertMode", "ReadTempAlertRange",
-    "WriteTempAlertRange", "ReadConnectionMaterial", "WriteConnectionMaterial",
-};
-
-const std::vector<std::string> k2088Methods = {
-    "ReadDetailedInfo", "MethodPVZero", "MethodDATrim", "MethodScaledDATrim", "MethodFactorySensorTrim",
-    "MethodFactoryAnalogTrim", "MethodUpperSensorTrim", "MethodLowerSensorTrim", "MethodZeroSensorTrim",
-    "methodDA4mA", "methodDA20mA", "ReadTempUnit", "WriteTempUnit", "ReadSensorTemperature", "ReadDisplayOption",
-    "WriteDisplayOption", "ReadDecimalPlaces", "WriteDecimalPlaces", "ReadCustomerURV", "WriteCustomerURV",
-    "ReadCustomerLRV", "WriteCustomerLRV", "ReadCustomerTransferFunction", "WriteCustomerTransferFunction",
-    "ReadCustomerUnits", "WriteCustomerUnits", "ReadLocalZeroSpan", "WriteLocalZeroSpan",
-    "ReadConnectionMaterial", "WriteConnectionMaterial", "ReadUpperCalibrationPoint", "ReadLowerCalibrationPoint",
-};
-
-// The FCX-A2 has revision 3's methods with the amplifier temperature refresh
-// in place of RefreshTemperature.
-std::vector<std::string> fcx_a2_methods() {
-  std::vector<std::string> names = kRevision3Methods;
-  std::replace(names.begin(), names.end(), std::string("RefreshTemperature"), std::string("RefreshAmpTemperature"));
-  return names;
-}
-
-TEST(PressureMethodTables, EachPackageIsTheLibraryWithItsOwnMethods) {
-  struct Row {
-    std::string_view package;
-    std::vector<std::string> own;
-    std::size_t count;
-  };
-  const Row rows[] = {
-      {kRevision3, kRevision3Methods, 15}, {kRevision7, kRevision7Methods, 19}, {kRevision9, kRevision9Methods, 52},
-      {k2088, k2088Methods, 32},           {kFcxA2, fcx_a2_methods(), 15},
-  };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.package);
-    const std::set<std::string> own(row.own.begin(), row.own.end());
-    EXPECT_EQ(own.size(), row.count);
-    EXPECT_EQ(method_names(row.package), library_with(row.own));
-  }
-}
-
-// Revision 6 gets exactly revision 7's table, so nothing of revision 9.
-TEST(PressureMethodTables, Revision6IsRevision7) {
-  const std::vector<std::string> revision6 = method_names(kRevision6);
-  EXPECT_EQ(revision6, method_names(kRevision7));
-  EXPECT_FALSE(std::binary_search(revision6.begin(), revision6.end(), "ConfigAlarmSatLevel"));
-}
 
 // ---- Read and write rows ----------------------------------------------------------
 

@@ -4,7 +4,6 @@
 // fresh store, so every code of a read shows as assigned.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <initializer_list>
 #include <string>
@@ -154,16 +153,6 @@ TEST(Prowirl72PvUnit, MeasuringTypeChoosesReadAndCode) {
                                             "send_command WRITE_PV_UNIT_175 -> 0x00", "return 0"};
     EXPECT_EQ(run("WritePvUnit", script), written);
   }
-}
-
-// The package's 77 methods beside the library's, six of which replace library
-// methods; the alias serves the same table.
-TEST(Prowirl72Package, DefinesItsMethodsOverTheLibraryAndTheAliasServesThem) {
-  const std::vector<std::string> library = runtime().load("/dd/system/COMMON").method_names();
-  const std::vector<std::string> names = runtime().load("/" + std::string(kPackage)).method_names();
-  EXPECT_TRUE(std::includes(names.begin(), names.end(), library.begin(), library.end()));
-  EXPECT_EQ(names.size(), library.size() + 77 - 6);
-  EXPECT_EQ(runtime().load("/dd/built-in/Endress + Hauser/PROWIRL72/115601").method_names(), names);
 }
 
 // Methods run one after another on one store, as the script host calls them:

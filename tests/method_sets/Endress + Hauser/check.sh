@@ -2,7 +2,8 @@
 # Each package's table is exactly the library's methods together with the
 # methods its set file names (the package's own, replacements of library
 # methods included); the set file holds as many names as the package defines;
-# each alias gives its target's table.
+# each alias gives its target's table; every package file of the maker is
+# checked.
 # Usage: check.sh HARTMETHODS
 set -eu
 tool=$1
@@ -34,4 +35,8 @@ check "$eh/PROMAG50/114109" PROMAG50 69
 same_as "$eh/PROMAG50/114101" "$eh/PROMAG50/114109"
 check "$eh/PROMASS80/115009" PROMASS80 216
 same_as "$eh/PROMASS80/115001" "$eh/PROMASS80/115009"
-exit $status
+check "$eh/PROWIRL72/115607" PROWIRL72 77
+same_as "$eh/PROWIRL72/115601" "$eh/PROWIRL72/115607"
+# A library-only package.
+check "$eh/FEC12/110801" FEC12 0
+finish

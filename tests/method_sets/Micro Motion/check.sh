@@ -1,28 +1,20 @@
 #!/bin/sh
-# Each mass-flow package's table is exactly the library's methods together with
-# the sets its revision composes; the alias gives the table of revision 4.
+# Each package's table is exactly the library's methods together with the
+# methods its set file names (the package's own, replacements of library
+# methods included); the set file holds as many names as the package defines;
+# each alias gives its target's table; every package file of the maker is
+# checked.
 # Usage: check.sh HARTMETHODS
 set -eu
 tool=$1
 sets=$(dirname "$0")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-"$tool" methods dd/built-in/Common/Special/FD0101 >"$work/library"
-status=0
-check() {
-  package=$1
-  shift
-  for set in "$@"; do cat "$sets/$set.txt"; done | cat - "$work/library" | LC_ALL=C sort -u >"$work/expected"
-  "$tool" methods "$package" >"$work/actual"
-  if ! diff -u "$work/expected" "$work/actual"; then
-    echo "method set of $package differs (- expected, + actual)"
-    status=1
-  fi
-}
-check "dd/built-in/Micro Motion/1000 Mass Flow/1F2903" base
-check "dd/built-in/Micro Motion/1000 Mass Flow/1F2904" base
-check "dd/built-in/Micro Motion/1000 Mass Flow/1F2906" base write_protect
-check "dd/built-in/Micro Motion/2000 Mass Flow/1F2A03" base api
-check "dd/built-in/Micro Motion/2000 Mass Flow/1F2A06" base api write_protect
-exit $status
+. "$sets/../lib.sh"
+m="dd/built-in/Micro Motion"
+# Revision 4 is the base set; revision 6 adds write protection, the 2000 the
+# API volume-correction settings.
+check "$m/1000 Mass Flow/1F2904" 1F2904 230
+same_as "$m/1000 Mass Flow/1F2903" "$m/1000 Mass Flow/1F2904"
+check "$m/1000 Mass Flow/1F2906" 1F2906 233
+check "$m/2000 Mass Flow/1F2A03" 1F2A03 238
+check "$m/2000 Mass Flow/1F2A06" 1F2A06 241
+finish

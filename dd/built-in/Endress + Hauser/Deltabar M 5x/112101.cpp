@@ -1,9 +1,10 @@
-// Deltabar M differential-pressure transmitter, device revision 1. Almost
-// every method is one exchange: Read<Item> and Refresh<Item> read
-// CMD_READ_<ITEM>, Write<Item> sends CMD_WRITE_<ITEM>. Writes that change
-// other values re-read them by name whatever the send gave; the procedures
-// send an action command and read its outcome back, also after a failure. The
-// package asks nothing, shows nothing and tests no result.
+// Deltabar M, device revision 1: part of the table is Endress + Hauser/deltabar.cpp.
+// A differential-pressure transmitter. Almost every method is one exchange:
+// Read<Item> and Refresh<Item> read CMD_READ_<ITEM>, Write<Item> sends
+// CMD_WRITE_<ITEM>. Writes that change other values re-read them by name
+// whatever the send gave; the procedures send an action command and read its
+// outcome back, also after a failure. The package asks nothing, shows nothing
+// and tests no result.
 #include "dd/built-in/Endress + Hauser/deltabar.hpp"
 #include "dd/shapes/rows.hpp"
 #include "dd/shapes/steps.hpp"

@@ -1,9 +1,10 @@
-// DeltabarS differential-pressure transmitter, device revision 0x15. Built
-// like the Deltabar M package: Read<Item> and Refresh<Item> read
-// CMD_READ_<ITEM>, Write<Item> sends CMD_WRITE_<ITEM>, and writes that change
-// other values re-read them by name whatever the send gave. The measuring mode
-// selects which user range is read after command 50; the two procedures show
-// their completion text. Nothing else is shown and no result is handed back.
+// DeltabarS, device revision 0x15: part of the table is Endress + Hauser/deltabar.cpp.
+// A differential-pressure transmitter built like the Deltabar M package:
+// Read<Item> and Refresh<Item> read CMD_READ_<ITEM>, Write<Item> sends
+// CMD_WRITE_<ITEM>, and writes that change other values re-read them by name
+// whatever the send gave. The measuring mode selects which user range is read
+// after command 50; the two procedures show their completion text. Nothing
+// else is shown and no result is handed back.
 #include "dd/built-in/Endress + Hauser/deltabar.hpp"
 #include "dd/shapes/confirmed_action.hpp"
 #include "dd/shapes/rows.hpp"

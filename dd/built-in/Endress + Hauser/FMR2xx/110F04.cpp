@@ -1,6 +1,7 @@
-// FMR2xx level radar, device revision 4. Every item is an item command pair;
-// thirteen pre-write checks refuse an edited value while a mode of the device
-// does not let it apply. No write hands its result back.
+// FMR2xx, device revision 4: the item table is Endress + Hauser/fmr2xx_items.hpp.
+// A level radar. Every item is an item command pair; thirteen pre-write checks
+// refuse an edited value while a mode of the device does not let it apply. No
+// write hands its result back.
 #include <string_view>
 
 #include "dd/built-in/Endress + Hauser/fmr2xx_items.hpp"

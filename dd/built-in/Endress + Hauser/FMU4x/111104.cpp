@@ -1,7 +1,7 @@
-// FMU4x level transmitter with temperature sensor, device revision 4. Every
-// item is an item command pair; 41 read methods are the FMR2xx package's, taken
-// from its rows. The writes hand their send result back, all but the response
-// preamble write.
+// FMU4x, device revision 4: part of the table is Endress + Hauser/fmr2xx_items.hpp.
+// A level transmitter with temperature sensor. Every item is an item command
+// pair; 41 read methods are the FMR2xx package's, taken from its rows. The
+// writes hand their send result back, all but the response preamble write.
 #include <iterator>
 #include <string_view>
 

@@ -1,6 +1,7 @@
-// PROMAG10 volume flowmeter, device revision 4. Every device item is an item
-// command pair (the tables are shared with the PROMASS40 package); the package
-// shows nothing, asks nothing and never looks at a command result.
+// PROMAG10, device revision 4: the table is Endress + Hauser/promag10_items.hpp.
+// A volume flowmeter. Every device item is an item command pair (the tables
+// are shared with the PROMASS40 package); the package shows nothing, asks
+// nothing and never looks at a command result.
 #include "dd/built-in/Endress + Hauser/promag10_items.hpp"
 #include "host/method.hpp"
 

@@ -1,8 +1,8 @@
-// PROMASS40 mass flowmeter, device revision 8. Built on the PROMAG10 item
-// command pairs: the methods the two share come from PROMAG10's rows, the
-// methods that differ and the items of this device alone have rows here. Every
-// write re-reads whatever its result and hands nothing back; no write
-// dispatches on a mode.
+// PROMASS40, device revision 8: part of the table is Endress + Hauser/promag10_items.hpp.
+// A mass flowmeter built on the PROMAG10 item command pairs: the methods the
+// two share come from PROMAG10's rows, the methods that differ and the items of
+// this device alone have rows here. Every write re-reads whatever its result
+// and hands nothing back; no write dispatches on a mode.
 #include <string_view>
 
 #include "dd/built-in/Endress + Hauser/promag10_items.hpp"

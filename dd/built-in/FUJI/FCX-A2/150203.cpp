@@ -1,6 +1,6 @@
-// FUJI FCX-A2 pressure transmitter, device revision 3: the pressure
-// transmitter methods it shares with another maker's transmitter, with its own
-// hook reads and the amplifier temperature refresh on command 110.
+// FUJI FCX-A2, device revision 3: the table is Rosemount/pressure_revision3.cpp,
+// the pressure transmitter methods it shares with another maker's transmitter,
+// with its own hook reads and the amplifier temperature refresh on command 110.
 #include "dd/built-in/Rosemount/pressure_revision3.hpp"
 #include "dd/shapes/steps.hpp"
 #include "host/ids.hpp"

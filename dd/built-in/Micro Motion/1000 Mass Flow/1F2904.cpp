@@ -1,4 +1,5 @@
-// Micro Motion 1000, device revision 4: the base method set.
+// Micro Motion 1000, device revision 4: the table is Micro Motion/mass_flow.cpp
+// (the base method set).
 #include "dd/built-in/Micro Motion/mass_flow.hpp"
 
 HART_PACKAGE {

@@ -1,4 +1,5 @@
-// Micro Motion 1000, device revision 6: the base method set with write protection.
+// Micro Motion 1000, device revision 6: the table is Micro Motion/mass_flow.cpp
+// (the base method set with write protection).
 #include "dd/built-in/Micro Motion/mass_flow.hpp"
 
 HART_PACKAGE {

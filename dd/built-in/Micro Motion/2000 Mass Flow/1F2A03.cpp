@@ -1,5 +1,5 @@
-// Micro Motion 2000, device revision 3: the base method set with the API
-// volume-correction settings.
+// Micro Motion 2000, device revision 3: the table is Micro Motion/mass_flow.cpp
+// (the base method set with the API volume-correction settings).
 #include "dd/built-in/Micro Motion/mass_flow.hpp"
 
 HART_PACKAGE {

@@ -1,5 +1,6 @@
-// Micro Motion 2000, device revision 6: the base method set with the API
-// volume-correction settings and write protection.
+// Micro Motion 2000, device revision 6: the table is Micro Motion/mass_flow.cpp
+// (the base method set with the API volume-correction settings and write
+// protection).
 #include "dd/built-in/Micro Motion/mass_flow.hpp"
 
 HART_PACKAGE {

@@ -1,6 +1,6 @@
-// Rosemount 3051 pressure transmitter, device revision 3: the pressure
-// transmitter methods it shares with another maker's transmitter, with its own
-// hook reads and the temperature refresh on universal command 3.
+// Rosemount 3051, device revision 3: the table is Rosemount/pressure_revision3.cpp,
+// the pressure transmitter methods it shares with another maker's transmitter,
+// with its own hook reads and the temperature refresh on universal command 3.
 #include "dd/built-in/Rosemount/pressure_revision3.hpp"
 #include "host/ids.hpp"
 #include "host/method.hpp"

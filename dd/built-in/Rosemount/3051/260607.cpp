@@ -1,7 +1,7 @@
-// Rosemount 3051 pressure transmitter, device revision 7. It keeps the typed
-// trims, the material writer and the refreshes of revision 3, and has its own
-// hook reads, one factory restore, and writers of one command each (result not
-// looked at, nothing re-read).
+// Rosemount 3051, device revision 7: part of the table is Rosemount/pressure_revision3.cpp.
+// It keeps the typed trims, the material writer and the refreshes of revision 3,
+// and has its own hook reads, one factory restore, and writers of one command
+// each (result not looked at, nothing re-read).
 #include "dd/shapes/confirmed_action.hpp"
 #include "dd/built-in/Rosemount/pressure_revision3.hpp"
 #include "dd/shapes/rows.hpp"

@@ -1,9 +1,9 @@
-// Rosemount 8732E magnetic flowmeter transmitter, device revision 3. Its
-// values come with the device-information hook and the refresh methods (the
-// PV and the loop current both from universal command 3); it has no read
-// methods of single variables. Write methods re-read what the device changed
-// whatever the send's result; totalizer control and a fixed-frequency pulse
-// test complete it.
+// Rosemount 8732E, device revision 3: part of the table is Rosemount/magnetic_flow.hpp.
+// A magnetic flowmeter transmitter. Its values come with the
+// device-information hook and the refresh methods (the PV and the loop current
+// both from universal command 3); it has no read methods of single variables.
+// Write methods re-read what the device changed whatever the send's result;
+// totalizer control and a fixed-frequency pulse test complete it.
 #include <string_view>
 
 #include "dd/built-in/Rosemount/magnetic_flow.hpp"

@@ -1,8 +1,9 @@
-// 8800D vortex flowmeter, device revision 2 (also serving revision 1 and the
-// 8600D). Six values have an editable copy beside the variable that receives
-// the device's value: the device-information hook copies them, the writers and
-// guided setters send the editable one, and no other read copies, so after a
-// write the editable value stays as typed until the hook runs again.
+// 8800D vortex flowmeter, device revision 2: part of the table is Rosemount/vortex_flow.hpp.
+// The package also serves revision 1 and the 8600D. Six values have an
+// editable copy beside the variable that receives the device's value: the
+// device-information hook copies them, the writers and guided setters send the
+// editable one, and no other read copies, so after a write the editable value
+// stays as typed until the hook runs again.
 #include <cstddef>
 #include <iterator>
 #include <optional>

@@ -1,7 +1,8 @@
-// Rosemount Magmeter magnetic flowmeter transmitter, device revision 7. Every
-// read method sends its read; the flow settings are written with the
-// command numbering the 8732E shares. The PV unit write extends the
-// library's re-reads with the totals, the units and the flow settings.
+// Rosemount Magmeter, device revision 7: part of the table is Rosemount/magnetic_flow.hpp.
+// A magnetic flowmeter transmitter. Every read method sends its read; the flow
+// settings are written with the command numbering the 8732E shares. The PV
+// unit write extends the library's re-reads with the totals, the units and the
+// flow settings.
 #include <optional>
 #include <string_view>
 

@@ -1,9 +1,10 @@
-// Vortex flowmeter, device revision 3 (also serving revision 1). It numbers
-// its device-specific commands as the 8800D does and shares fifteen of its
-// read and write methods. The device needs a pause around the sends of its
-// procedures and of three writers: they go through SendCmdAndSleep. The read
-// methods of the editable values make the copy themselves, so after a setter
-// the editable value shows what the device reports.
+// Vortex flowmeter, device revision 3: part of the table is Rosemount/vortex_flow.hpp.
+// The package also serves revision 1. It numbers its device-specific commands
+// as the 8800D does and shares fifteen of its read and write methods. The
+// device needs a pause around the sends of its procedures and of three
+// writers: they go through SendCmdAndSleep. The read methods of the editable
+// values make the copy themselves, so after a setter the editable value shows
+// what the device reports.
 #include <cstddef>
 #include <optional>
 #include <span>
