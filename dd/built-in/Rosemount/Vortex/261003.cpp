@@ -393,7 +393,9 @@ void PulseOutputScale(Host& h) {
   const Int way = h.SELECT_FROM_LIST("选择模式：", "基于速率;基于单位;直接");
   if (way == kRateBased) {
     const Int multiplier = time_base_multiplier(h._ivar_value(VAR_PV_UNIT), kTimeBases);
-    // A back-out, or a frequency of 0, ends as a failure does: nothing stored or sent.
+    // A back-out, or a refused "继续" (a frequency of 0, a value that is not a
+    // finite number, a quotient that overflows), ends as a failure does:
+    // nothing stored or sent.
     const RateOutcome outcome = ask_rate_scaling(h, kRateScaling, multiplier);
     if (outcome.kind != RateOutcome::Kind::scaled) return;
     h._fassign(VAR_PULSE_OUTPUT_VALUE, outcome.value);
