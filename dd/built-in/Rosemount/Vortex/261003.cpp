@@ -366,9 +366,10 @@ void SimFlowSendCmd(Host& h) {
 // ---- Pulse output ----------------------------------------------------------------------------------
 
 // Seconds in the time base of the primary variable's unit; every other unit
-// gives 1.
+// gives 1. The per-minute mass units of the device's mass class (73 to 86)
+// are 74, 77, 81 and 84; 71 and 72 lie outside that class and give 1.
 constexpr TimeBase kTimeBases[] = {
-    {60, {16, 15, 133, 18, 17, 131, 81, 74, 123, 245}},
+    {60, {16, 15, 133, 18, 17, 131, 81, 84, 74, 77, 123, 245}},
     {3600, {136, 130, 134, 30, 138, 19, 82, 85, 75, 78, 242, 121}},
     {86400, {235, 27, 135, 31, 240, 29, 241, 253, 83, 86, 76, 79, 246}},
 };
