@@ -1,8 +1,8 @@
 // Values of the Rosemount packages that are not finite numbers (NaN, the
 // infinities): a device may leave one in the store, and a prompt answered with
 // OK accepts it as it stands. The run script gives each such variable a
-// finite value, which the test replaces, wherever the script gives it (`set`,
-// `reply`), by the value that is not finite. The rate-based pulse scaling
+// finite value, which the test replaces by the one that is not finite
+// wherever the script gives it (`set`, `reply`), in the parsed script itself. The rate-based pulse scaling
 // refuses "继续" as it refuses a frequency of 0; the density ratio stops the
 // run, naming the method and the variable, before it assigns or sends
 // anything; the integer guards stop at their read, before any send.
@@ -66,7 +66,7 @@ void expect_rows(std::string_view package, std::string_view method, std::string_
 // The Vortex ends at a refused "继续" with nothing stored or sent. A frequency
 // of infinity would give the finite quotient 0, which is no scaling value
 // either.
-TEST(RosemountNonFinite, VortexRateScalingRefusesContinue) {
+TEST(RosemountVortexNonFinite, RateScalingRefusesContinue) {
   constexpr std::string_view script =
       "set VAR_PV_UNIT 19\n"
       "set VAR_PULSE_OUTPUT_FLOW 36\n"
@@ -93,7 +93,7 @@ TEST(RosemountNonFinite, VortexRateScalingRefusesContinue) {
 
 // The 8800D shows its list again at a refused "继续"; a frequency typed there
 // goes through, a cancel returns 1.
-TEST(RosemountNonFinite, M8800DRateScalingShowsTheListAgain) {
+TEST(Rosemount8800DNonFinite, RateScalingShowsTheListAgain) {
   constexpr std::string_view list = R"(SELECT_FROM_LIST "基于流速" "设置流速;设置频率;继续" -> )";
   constexpr std::string_view retyped =
       "set VAR_PULSE_OUTPUT_FLOW_RATE 120\n"
@@ -126,7 +126,7 @@ TEST(RosemountNonFinite, M8800DRateScalingShowsTheListAgain) {
 
 // A value accepted as the store held it stops the density ratio at once:
 // nothing is assigned or sent, also when the values before it were numbers.
-TEST(RosemountNonFinite, DensityRatioStopsBeforeAnySend) {
+TEST(Rosemount8800DNonFinite, DensityRatioStopsBeforeAnySend) {
   constexpr std::string_view first_value =
       "set VAR_PROC_PRESSURE_TEMP 1.0\n"
       "select 0\nok\n";
@@ -156,7 +156,7 @@ TEST(RosemountNonFinite, DensityRatioStopsBeforeAnySend) {
 // The status check of the input trim and the 30 Hz check of the digital trim
 // compare integers: a value that is not finite has none, and the read stops
 // the run, naming the variable, before anything is sent.
-TEST(RosemountNonFinite, IntegerGuardsStopAtTheirRead) {
+TEST(RosemountNonFiniteGuards, IntegerGuardsStopAtTheirRead) {
   struct Guard {
     std::string_view package;
     std::string_view method;
