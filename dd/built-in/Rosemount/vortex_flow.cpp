@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "dd/shapes/finite.hpp"
 #include "dd/shapes/paced_send.hpp"
 #include "host/text.hpp"
 
@@ -171,9 +172,14 @@ RateOutcome ask_rate_scaling(Host& h, const RateScaling& scaling, Int multiplier
     } else if (choice == kContinue) {
       const Real flow = h._fvar_value(scaling.flow);
       const Real frequency = h._fvar_value(scaling.frequency);
-      // A frequency of 0 gives no scaling value: nothing is divided by it.
-      if (frequency == 0.0) return {RateOutcome::Kind::zero_frequency};
-      return {RateOutcome::Kind::scaled, flow / frequency / static_cast<Real>(multiplier)};
+      // A frequency of 0 gives no scaling value: nothing is divided by it. A
+      // value left in the store need not be a number (NaN, an infinity), and a
+      // tiny frequency can overflow the quotient: neither gives a scaling
+      // value the device could take, so they are refused as the 0 is.
+      if (frequency == 0.0 || !shapes::all_finite({flow, frequency})) return {RateOutcome::Kind::refused};
+      const Real value = flow / frequency / static_cast<Real>(multiplier);
+      if (!shapes::all_finite({value})) return {RateOutcome::Kind::refused};
+      return {RateOutcome::Kind::scaled, value};
     } else {
       return {RateOutcome::Kind::backed_out};
     }

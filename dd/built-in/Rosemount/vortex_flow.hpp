@@ -225,12 +225,14 @@ struct RateScaling {
   Variable frequency;
 };
 
-// How the list was left: "继续" with the scaling value, "继续" with a frequency
-// of 0 (no division is made), or backed out (a cancelled list or prompt).
+// How the list was left: "继续" with the scaling value; "继续" refused, with no
+// scaling value (a frequency of 0, a flow rate or frequency that is not a
+// finite number, or a quotient that overflows); or backed out (a cancelled
+// list or prompt).
 struct RateOutcome {
-  enum class Kind { scaled, zero_frequency, backed_out };
+  enum class Kind { scaled, refused, backed_out };
   Kind kind;
-  Real value = 0;
+  Real value = 0;  // finite when scaled
 };
 
 // Shows the list until "继续" or a back-out; "继续" divides the flow rate by

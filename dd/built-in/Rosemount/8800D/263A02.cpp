@@ -14,6 +14,7 @@
 #include "dd/built-in/Rosemount/texts.hpp"
 #include "dd/built-in/Rosemount/vortex_flow.hpp"
 #include "dd/shapes/confirmed_action.hpp"
+#include "dd/shapes/finite.hpp"
 #include "dd/shapes/packing.hpp"
 #include "dd/shapes/rows.hpp"
 #include "dd/shapes/steps.hpp"
@@ -328,6 +329,16 @@ constexpr GuidedSetter kSetters[] = {
 
 // ---- Density ratio --------------------------------------------------------------------
 
+constexpr std::string_view kCalcDensityRatio = "CalcDensityRatio";
+
+// The value of a scratch variable, taken for `request`. A prompt answered with
+// OK accepts what the store holds, which need not be a number (a NaN or an
+// infinity left there): such a value stops the run before anything is
+// assigned or sent.
+Real taken(Host& h, Variable scratch, Variable request) {
+  return shapes::finite(h._fvar_value(scratch), kCalcDensityRatio, request);
+}
+
 // Each value is taken right after its prompt; nothing is assigned before the
 // user has answered every dialog. The base compressibility is typed through the
 // base temperature's scratch variable, whose value was taken just before.
@@ -335,23 +346,23 @@ void CalcDensityRatio(Host& h) {
   const Int process_pressure_unit = h.SELECT_FROM_LIST("选择工艺压强单位：", kPressureUnits);
   if (process_pressure_unit == LIST_CANCELLED) return;
   if (h.GET_LOCAL_VAR_VALUE("输入工艺压强：", VAR_PROC_PRESSURE_TEMP) != UI_ACTION_OK) return;
-  const Real process_pressure = h._fvar_value(VAR_PROC_PRESSURE_TEMP);
+  const Real process_pressure = taken(h, VAR_PROC_PRESSURE_TEMP, VAR_PROCESS_PRESSURE_ABS);
   const Int process_temperature_unit = h.SELECT_FROM_LIST("选择工艺温度单位：", kTemperatureUnits);
   if (process_temperature_unit == LIST_CANCELLED) return;
   if (h.GET_LOCAL_VAR_VALUE("输入工艺温度：", VAR_PROC_TEMPERATURE_TEMP) != UI_ACTION_OK) return;
-  const Real process_temperature = h._fvar_value(VAR_PROC_TEMPERATURE_TEMP);
+  const Real process_temperature = taken(h, VAR_PROC_TEMPERATURE_TEMP, VAR_FIXED_PROC_TEMP);
   if (h.GET_LOCAL_VAR_VALUE("输入工艺压缩率：", VAR_PROC_COMPRESSIBILITY_TEMP) != UI_ACTION_OK) return;
-  const Real process_compressibility = h._fvar_value(VAR_PROC_COMPRESSIBILITY_TEMP);
+  const Real process_compressibility = taken(h, VAR_PROC_COMPRESSIBILITY_TEMP, VAR_PROCESS_COMPRESSIBILITY);
   const Int base_pressure_unit = h.SELECT_FROM_LIST("选择基准压强单位：", kPressureUnits);
   if (base_pressure_unit == LIST_CANCELLED) return;
   if (h.GET_LOCAL_VAR_VALUE("输入基准压强：", VAR_BASE_PRESSURE_TEMP) != UI_ACTION_OK) return;
-  const Real base_pressure = h._fvar_value(VAR_BASE_PRESSURE_TEMP);
+  const Real base_pressure = taken(h, VAR_BASE_PRESSURE_TEMP, VAR_BASE_PRESSURE);
   const Int base_temperature_unit = h.SELECT_FROM_LIST("选择基准温度单位：", kTemperatureUnits);
   if (base_temperature_unit == LIST_CANCELLED) return;
   if (h.GET_LOCAL_VAR_VALUE("输入基准温度：", VAR_BASE_TEMPERATURE_TEMP) != UI_ACTION_OK) return;
-  const Real base_temperature = h._fvar_value(VAR_BASE_TEMPERATURE_TEMP);
+  const Real base_temperature = taken(h, VAR_BASE_TEMPERATURE_TEMP, VAR_BASE_TEMPERATURE);
   if (h.GET_LOCAL_VAR_VALUE("输入基准压缩率：", VAR_BASE_TEMPERATURE_TEMP) != UI_ACTION_OK) return;
-  const Real base_compressibility = h._fvar_value(VAR_BASE_TEMPERATURE_TEMP);
+  const Real base_compressibility = taken(h, VAR_BASE_TEMPERATURE_TEMP, VAR_BASE_COMPRESSIBILITY);
   if (h.SELECT_FROM_LIST("是否要发送工艺和基准条件？", kYesNo) != 0) return;
 
   assign_unit_code(h, VAR_PROCESS_PRESSURE_UNIT, kPressureCodes, process_pressure_unit);
@@ -584,13 +595,14 @@ constexpr RateScaling kRateScaling{
     "基于流速", "设置流速;设置频率;继续", "设置流速:", VAR_PULSE_OUTPUT_FLOW_RATE, "设置频率:", VAR_PULSE_OUTPUT_FREQUENCY,
 };
 
-// After the failure result, and at "继续" with a frequency of 0, the list comes
+// After the failure result, and at a refused "继续" (a frequency of 0, a value
+// that is not a finite number, a quotient that overflows), the list comes
 // again.
 Int PulseOutputBaseFlowRate(Host& h, Int multiplier) {
   for (;;) {
     const RateOutcome outcome = ask_rate_scaling(h, kRateScaling, multiplier);
     if (outcome.kind == RateOutcome::Kind::backed_out) return 1;
-    if (outcome.kind == RateOutcome::Kind::zero_frequency) continue;
+    if (outcome.kind == RateOutcome::Kind::refused) continue;
     h._fassign(VAR_PULSE_SCALING_VALUE, outcome.value);
     if (h.send_command(PRIVATE_COMMAND_137) != FAILURE_RESULT) {
       h.DELAY(3, kDoneFullStop);

@@ -367,9 +367,10 @@ void SimFlowSendCmd(Host& h) {
 // ---- Pulse output ----------------------------------------------------------------------------------
 
 // Seconds in the time base of the primary variable's unit; every other unit
-// gives 1.
+// gives 1. The per-minute mass units of the device's mass class (73 to 86)
+// are 74, 77, 81 and 84; 71 and 72 lie outside that class and give 1.
 constexpr TimeBase kTimeBases[] = {
-    {60, {16, 15, 133, 18, 17, 131, 81, 74, 123, 245}},
+    {60, {16, 15, 133, 18, 17, 131, 81, 84, 74, 77, 123, 245}},
     {3600, {136, 130, 134, 30, 138, 19, 82, 85, 75, 78, 242, 121}},
     {86400, {235, 27, 135, 31, 240, 29, 241, 253, 83, 86, 76, 79, 246}},
 };
@@ -394,7 +395,9 @@ void PulseOutputScale(Host& h) {
   const Int way = h.SELECT_FROM_LIST("选择模式：", "基于速率;基于单位;直接");
   if (way == kRateBased) {
     const Int multiplier = time_base_multiplier(h._ivar_value(VAR_PV_UNIT), kTimeBases);
-    // A back-out, or a frequency of 0, ends as a failure does: nothing stored or sent.
+    // A back-out, or a refused "继续" (a frequency of 0, a value that is not a
+    // finite number, a quotient that overflows), ends as a failure does:
+    // nothing stored or sent.
     const RateOutcome outcome = ask_rate_scaling(h, kRateScaling, multiplier);
     if (outcome.kind != RateOutcome::Kind::scaled) return;
     h._fassign(VAR_PULSE_OUTPUT_VALUE, outcome.value);
