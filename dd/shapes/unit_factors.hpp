@@ -12,7 +12,12 @@
 //       {kBar,   kPsi, 14.50377439},
 //   };
 //   if (const auto factor = shapes::find_factor(kPressureFactors, old_unit, new_unit)) ...
-//   h._fassign(VAR_X, shapes::convert_units(kPressureFactors, old_unit, new_unit, value));
+//   h._fassign(VAR_X, shapes::finite(shapes::convert_units(kPressureFactors, old_unit, new_unit, value),
+//                                    "WriteX", VAR_X));
+//
+// A product may overflow, and a value that is no finite number stays one, so
+// a converted value passes through finite() (finite.hpp) before it is stored
+// or sent.
 //
 // A table whose values are kept in a storage unit that no unit code names
 // (the device's own block units) keys that side with kStorageUnit.

@@ -5,6 +5,7 @@
 // written; the security lock's read-back sets the write-protection state.
 #include <string_view>
 
+#include "dd/shapes/finite.hpp"
 #include "dd/shapes/rows.hpp"
 #include "dd/shapes/steps.hpp"
 #include "host/ids.hpp"
@@ -150,9 +151,12 @@ constexpr shapes::WriteRow kWrites[] = {
 };
 
 // The write carries the lock value just edited; only a lock the device took is
-// read back, and the read-back decides the write-protection state.
+// read back, and the read-back decides the write-protection state. The store
+// keeps an edited value over a read's reply, so the sent value is marked as
+// written first: the lock the device reports replaces it.
 void WriteSecurityLock(Host& h) {
   if (h.send_command(COMMAND_WRITE_VAR_SECURITY_LOCK) == FAILURE_RESULT) return;
+  h.update_var_state(VAR_SECURITY_LOCK, STATE_EDITED, 0);
   h.ReadCommand(COMMAND_READ_VAR_SECURITY_LOCK);
   h.assign_int(VAR_WRITE_PROTECT, h._ivar_value(VAR_SECURITY_LOCK) == kUnlocked ? 0 : 1);
 }
@@ -164,30 +168,39 @@ constexpr std::string_view kLowerAboveSensorUpper = "输入错误:量程下限�
 constexpr std::string_view kLowerBelowSensorLower = "输入错误:量程下限低于传感器下限.";
 constexpr std::string_view kUpperBelowSensorLower = "输入错误:量程上限低于传感器下限.";
 
+// The four limit tests, in the order they are made; the first one that holds
+// shows its text and refuses.
+enum class Side { above, below };
+struct LimitTest {
+  Variable value;
+  Variable limit;
+  Side side;
+  std::string_view text;
+};
+constexpr LimitTest kLimitTests[] = {
+    {VAR_PV_RANGE_UPPER, VAR_PV_SENSOR_RANGE_UPPER, Side::above, kUpperAboveSensorUpper},
+    {VAR_PV_RANGE_LOWER, VAR_PV_SENSOR_RANGE_UPPER, Side::above, kLowerAboveSensorUpper},
+    {VAR_PV_RANGE_LOWER, VAR_PV_SENSOR_RANGE_LOWER, Side::below, kLowerBelowSensorLower},
+    {VAR_PV_RANGE_UPPER, VAR_PV_SENSOR_RANGE_LOWER, Side::below, kUpperBelowSensorLower},
+};
+
+// Every comparison with NaN is false, so a value or limit that is no finite
+// number fails its test outright. A difference of two finite values that
+// overflows keeps its sign, so the tolerance test stays right for it.
+bool leaves_limit(Real value, Real limit, Side side) {
+  if (!shapes::all_finite({value, limit})) return true;
+  return side == Side::above ? value - limit > FLOAT_MIN : value - limit < -FLOAT_MIN;
+}
+
 // Refuses (1) a range that leaves the sensor limits by more than the
 // tolerance, with the text of the first limit it leaves; lower and upper are
 // not compared with each other.
 Int PreWriteMeasure(Host& h) {
-  const Real upper = h._fvar_value(VAR_PV_RANGE_UPPER);
-  const Real lower = h._fvar_value(VAR_PV_RANGE_LOWER);
-  const Real sensor_upper = h._fvar_value(VAR_PV_SENSOR_RANGE_UPPER);
-  const Real sensor_lower = h._fvar_value(VAR_PV_SENSOR_RANGE_LOWER);
-  if (upper - sensor_upper > FLOAT_MIN) {
-    h.DELAY(3, kUpperAboveSensorUpper);
-    return 1;
-  }
-  if (lower - sensor_upper > FLOAT_MIN) {
-    h.DELAY(3, kLowerAboveSensorUpper);
-    return 1;
-  }
-  if (lower - sensor_lower < -FLOAT_MIN) {
-    h.DELAY(3, kLowerBelowSensorLower);
-    return 1;
-  }
-  if (upper - sensor_lower < -FLOAT_MIN) {
-    h.DELAY(3, kUpperBelowSensorLower);
-    return 1;
-  }
+  for (const LimitTest& test : kLimitTests)
+    if (leaves_limit(h._fvar_value(test.value), h._fvar_value(test.limit), test.side)) {
+      h.DELAY(3, test.text);
+      return 1;
+    }
   return 0;
 }
 

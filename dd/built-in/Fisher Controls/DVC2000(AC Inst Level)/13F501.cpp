@@ -2,10 +2,12 @@
 // Parameters are reached by index: group reads COMMAND_129_<p1>_..._<pn> and
 // indexed writes COMMAND_130_<p>. Five parameters are packed; their fields are
 // split after a read and packed back one field per writer.
+#include <optional>
 #include <string_view>
 
 #include "dd/built-in/Fisher Controls/pressure_factors.hpp"
 #include "dd/shapes/confirmed_action.hpp"
+#include "dd/shapes/finite.hpp"
 #include "dd/shapes/packing.hpp"
 #include "dd/shapes/rows.hpp"
 #include "dd/shapes/steps.hpp"
@@ -328,15 +330,20 @@ void ReadPressureUnits(Host& h) {
 constexpr bool converted_unit(Int unit) { return unit == kPsi || unit == kBar || unit == kKilopascal; }
 
 // After a failed unit send nothing changes, so a later attempt still starts
-// from the old unit and converts the value once.
+// from the old unit and converts the value once. A rescaled pressure that is
+// no finite number (the device reported none, or the product overflows) stops
+// the run before the unit goes out: the device never holds the new unit with
+// its pressure still in the old one.
 void WritePressureUnits(Host& h) {
   const Int old_unit = h._ivar_value(VAR_OLD_PRESSURE_UNITS);
   const Int new_unit = h._ivar_value(VAR_PRESSURE_UNITS);
   const Real max_supply_pressure = h._fvar_value(VAR_MAX_SUPPLY_PRESSURE);
-  if (h.send_command(COMMAND_130_24) == FAILURE_RESULT) return;
+  std::optional<Real> rescaled;
   if (converted_unit(old_unit) && converted_unit(new_unit))
     if (const auto factor = shapes::find_factor(kPressureFactors, old_unit, new_unit))
-      h._fassign(VAR_MAX_SUPPLY_PRESSURE, max_supply_pressure * *factor);
+      rescaled = shapes::finite(max_supply_pressure * *factor, "WritePressureUnits", VAR_MAX_SUPPLY_PRESSURE);
+  if (h.send_command(COMMAND_130_24) == FAILURE_RESULT) return;
+  if (rescaled) h._fassign(VAR_MAX_SUPPLY_PRESSURE, *rescaled);
   h._vassign(VAR_OLD_PRESSURE_UNITS, VAR_PRESSURE_UNITS);
   h.call("WriteMaxSupplyPressure");
   h.call("ReadMaxSupplyPressure");

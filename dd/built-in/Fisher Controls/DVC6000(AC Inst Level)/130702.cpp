@@ -12,6 +12,7 @@
 
 #include "dd/built-in/Fisher Controls/pressure_factors.hpp"
 #include "dd/shapes/confirmed_action.hpp"
+#include "dd/shapes/finite.hpp"
 #include "dd/shapes/packing.hpp"
 #include "dd/shapes/rows.hpp"
 #include "dd/shapes/steps.hpp"
@@ -501,15 +502,22 @@ void send_rescaled(Host& h, Resend resend) {
 }
 
 // Any pair of units without a factor (equal units, or a code outside psi, bar,
-// kPa and kg/cm2) rescales by 1. Only the unit write is tested.
+// kPa and kg/cm2) rescales by 1. Only the unit write is tested. The nine values
+// are rescaled before the unit goes out: one that is no finite number (the
+// device reported none, or the product overflows) stops the run there, so the
+// device never holds the new unit with its values still in the old one.
 void WritePressureUnits(Host& h) {
   const Int last_unit = h._ivar_value(VAR_LAST_PRESSURE_UNITS);
   const Int new_unit = h._ivar_value(VAR_PRESSURE_UNITS);
-  std::array<Real, kRescaledCount> kept{};
-  for (std::size_t i = 0; i < kRescaledCount; ++i) kept[i] = h._fvar_value(kRescaledValues[i].value);
+  std::array<Real, kRescaledCount> rescaled{};
+  for (std::size_t i = 0; i < kRescaledCount; ++i) {
+    const Variable value = kRescaledValues[i].value;
+    rescaled[i] = shapes::finite(
+        shapes::convert_units(valve::kPressureFactors, last_unit, new_unit, h._fvar_value(value)),
+        "WritePressureUnits", value);
+  }
   if (h.send_command(COMMAND_130_24) == FAILURE_RESULT) return;
-  for (std::size_t i = 0; i < kRescaledCount; ++i)
-    h._fassign(kRescaledValues[i].value, shapes::convert_units(valve::kPressureFactors, last_unit, new_unit, kept[i]));
+  for (std::size_t i = 0; i < kRescaledCount; ++i) h._fassign(kRescaledValues[i].value, rescaled[i]);
   if (last_unit != new_unit) {
     send_rescaled(h, Resend::on_change);
     h._vassign(VAR_LAST_PRESSURE_UNITS, VAR_PRESSURE_UNITS);
@@ -547,7 +555,8 @@ Real ReadAuxiliaryInput(Host& h) {
 Real read_terminals(Host& h) { return real_result(h.call("ReadAuxiliaryInput"), "ReadAuxiliaryInput"); }
 
 // Looks at the terminals until the input is exactly `wanted`, asking between
-// looks; false once the user quits.
+// looks; false once the user quits. An input that is no finite number is never
+// `wanted`, so the user is asked as for any other wrong one.
 bool wait_for_terminals(Host& h, Real wanted, std::string_view prompt) {
   while (read_terminals(h) != wanted)
     if (!shapes::confirmed_by_list(h, {prompt, kContinueOrQuit})) return false;
@@ -649,10 +658,18 @@ constexpr Real kB8Numerator = 0.108009;
 constexpr Command kTravelSends[] = {COMMAND_130_CA, COMMAND_130_58, COMMAND_130_56,
                                     COMMAND_130_57, COMMAND_130_B8, COMMAND_130_B9};
 
-// B8 is 0.108009 over the proportional gain as the store now holds it.
-void assign_b8_b9(Host& h) {
-  h._fassign(VAR_TRAVEL_B8_GAIN, kB8Numerator / h._fvar_value(VAR_TRAVEL_PROPORTIONAL_GAIN));
+// B8 is 0.108009 over the proportional gain as the store now holds it. A gain
+// of 0 gives none, nor does one that is no finite number (a device value
+// accepted as offered) or one so small that the quotient overflows: then
+// nothing is assigned and the answer is false.
+bool assign_b8_b9(Host& h) {
+  const Real gain = h._fvar_value(VAR_TRAVEL_PROPORTIONAL_GAIN);
+  if (gain == 0.0) return false;
+  const Real b8 = kB8Numerator / gain;
+  if (!shapes::all_finite({gain, b8})) return false;
+  h._fassign(VAR_TRAVEL_B8_GAIN, b8);
   h._fassign(VAR_TRAVEL_B9_GAIN, "0.0");
+  return true;
 }
 
 void TravelTuningSet(Host& h) {
@@ -664,15 +681,14 @@ void TravelTuningSet(Host& h) {
     h._fassign(VAR_TRAVEL_PROPORTIONAL_GAIN, set.proportional);
     h._fassign(VAR_TRAVEL_VELOCITY_GAIN, set.velocity);
     h._fassign(VAR_TRAVEL_MLFB_GAIN, set.mlfb);
-    assign_b8_b9(h);
+    if (!assign_b8_b9(h)) return;  // never for a set's own gain
     h._iassign(VAR_TRAVEL_TUNING, answer + kFirstTravelCode);
   } else if (answer == expert) {
     if (h.GET_LOCAL_VAR_VALUE(kTravelProportionalPrompt, VAR_TRAVEL_PROPORTIONAL_GAIN) != UI_ACTION_OK) return;
     if (h.GET_LOCAL_VAR_VALUE(kTravelVelocityPrompt, VAR_TRAVEL_VELOCITY_GAIN) != UI_ACTION_OK) return;
     if (h.GET_LOCAL_VAR_VALUE(kTravelMlfbPrompt, VAR_TRAVEL_MLFB_GAIN) != UI_ACTION_OK) return;
-    // B8 cannot be derived from a proportional gain of 0: ends as a back-out.
-    if (h._fvar_value(VAR_TRAVEL_PROPORTIONAL_GAIN) == 0.0) return;
-    assign_b8_b9(h);
+    // A gain that gives no B8 ends as a back-out.
+    if (!assign_b8_b9(h)) return;
     h._iassign(VAR_TRAVEL_TUNING, kExpertCode);
   } else {
     return;

@@ -15,6 +15,7 @@
 
 #include "dd/built-in/Fisher Controls/pressure_factors.hpp"
 #include "dd/shapes/confirmed_action.hpp"
+#include "dd/shapes/finite.hpp"
 #include "dd/shapes/packing.hpp"
 #include "dd/shapes/rows.hpp"
 #include "dd/shapes/steps.hpp"
@@ -523,26 +524,38 @@ static_assert(reader_orders_match(kBlocks));
 
 // A failed read stores nothing, so the store still holds the values of the
 // last conversion; converting them again would multiply them twice. The packed
-// bytes are split whatever the result.
+// bytes are split whatever the result. Every value is converted before any is
+// stored: one that is no finite number (the device reported none, or the
+// product overflows) stops the run with the block as the reply left it.
 void read_block(Host& h, const Block& block) {
   const Int result = h.ReadCommand(block.read);
   shapes::split(h, block.packed);
   if (result == FAILURE_RESULT) return;
+  std::vector<Real> shown;
   for (const Variable value : block.reader_order) {
     const Converted& member = *find_converted(block, value);
-    h._fassign(value, call_conversion(h, member.family->read_method, h._fvar_value(value)));
-    h.update_var_state(value, STATE_EDITED, 0);
+    shown.push_back(shapes::finite(call_conversion(h, member.family->read_method, h._fvar_value(value)),
+                                   block.reader, value));
+  }
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    h._fassign(block.reader_order[i], shown[i]);
+    h.update_var_state(block.reader_order[i], STATE_EDITED, 0);
   }
   shapes::copy_variable(h, block.shown_unit);
 }
 
 // The value variables keep their display-unit values; only the scratch
 // variables carry storage-unit numbers to the device. After a failed send the
-// user's values stay edited and nothing is read back.
+// user's values stay edited and nothing is read back. A value whose storage
+// unit form is no finite number stops the run before any scratch variable is
+// assigned, and the error names the value the user sees.
 void write_block(Host& h, const Block& block) {
   if (block.guard == Guard::by_writer && write_protected(h)) return;
+  std::vector<Real> stored;
   for (const Converted& member : block.converted)
-    h._fassign(member.scratch, call_conversion(h, member.family->write_method, h._fvar_value(member.value)));
+    stored.push_back(shapes::finite(call_conversion(h, member.family->write_method, h._fvar_value(member.value)),
+                                    block.writer, member.value));
+  for (std::size_t i = 0; i < stored.size(); ++i) h._fassign(block.converted[i].scratch, stored[i]);
   shapes::pack(h, block.packed);
   if (h.send_command(block.write) == FAILURE_RESULT) return;
   shapes::reset_edited(h, block.packed);
