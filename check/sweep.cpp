@@ -442,7 +442,8 @@ SweepResult Sweep::run(std::ostream& log) {
       std::vector<Read> reads;
       for (const Mode mode : item.modes) {
         worker.mode = static_cast<std::size_t>(mode);
-        // A per-variable mode runs once for each variable the plain run read.
+        // A per-variable mode runs once for each variable the plain run read
+        // (as a real, for the non-finite replies).
         const std::size_t runs = per_variable_mode(mode) ? reads.size() : 1;
         for (std::size_t variable = 0; variable < runs; ++variable) {
           if (per_variable_mode(mode) && !runs_for(mode, reads[variable])) continue;
