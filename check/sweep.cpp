@@ -23,27 +23,58 @@ using namespace hart::sim;
 namespace {
 
 constexpr std::array<std::string_view, std::size(kModes)> kModeNames = {
-    "plain",     "commands-fail", "dialogs-cancel", "select-99",    "select--5",
-    "enter-0",   "enter--1",      "enter-1e308",    "enter-text",   "replies-max",
-    "replies-min", "reply-one-max", "reply-one-min", "argument-1",  "argument--1",
-    "argument-max", "argument-min",
+    "plain",         "commands-fail",  "dialogs-cancel", "select-99",     "select--5",      "enter-0",
+    "enter--1",      "enter-1e308",    "enter-text",     "enter-nan",     "enter-inf",      "enter--inf",
+    "replies-max",   "replies-min",    "reply-one-max",  "reply-one-min", "replies-nan",    "replies-inf",
+    "replies--inf",  "reply-one-nan",  "reply-one-inf",  "reply-one--inf", "argument-1",    "argument--1",
+    "argument-max",  "argument-min",
 };
 
-// The device's largest and smallest values; a long text with list separators
-// in it, for methods that build a list or a prompt from a device's text.
-struct Extremes {
-  Int integer;
-  Real real;
-  std::string text;
-};
-Extremes extremes(Mode mode) {
-  if (mode == Mode::replies_max || mode == Mode::reply_one_max) {
-    std::string text;
-    for (int i = 0; i < 150; ++i) text += "X;";
-    return {std::numeric_limits<Int>::max(), 1e308, text};
-  }
-  return {std::numeric_limits<Int>::min(), -1e308, ""};
+constexpr Real kNan = std::numeric_limits<Real>::quiet_NaN();
+constexpr Real kInf = std::numeric_limits<Real>::infinity();
+
+// The modes whose replies set every variable the plain run read.
+bool all_replies_mode(Mode mode) {
+  return mode == Mode::replies_max || mode == Mode::replies_min || mode == Mode::replies_nan ||
+         mode == Mode::replies_inf || mode == Mode::replies_minus_inf;
 }
+
+// What the replies of a mode set a variable read as `read.kind` to, or
+// nothing when the mode leaves it alone. The largest and smallest values: a
+// long text with list separators in it, for methods that build a list or a
+// prompt from a device's text. The non-finite values go only into what was
+// read as a real: an integer or a text cannot hold one.
+std::optional<Datum> reply_value(Mode mode, const Read& read) {
+  auto by_kind = [&](Int integer, Real real, std::string text) -> Datum {
+    if (read.kind == 0) return integer;
+    if (read.kind == 1) return real;
+    return text;
+  };
+  switch (mode) {
+    case Mode::replies_max:
+    case Mode::reply_one_max: {
+      std::string text;
+      for (int i = 0; i < 150; ++i) text += "X;";
+      return by_kind(std::numeric_limits<Int>::max(), 1e308, text);
+    }
+    case Mode::replies_min:
+    case Mode::reply_one_min: return by_kind(std::numeric_limits<Int>::min(), -1e308, "");
+    default: break;
+  }
+  if (read.kind != 1) return std::nullopt;
+  switch (mode) {
+    case Mode::replies_nan:
+    case Mode::reply_one_nan: return Datum{kNan};
+    case Mode::replies_inf:
+    case Mode::reply_one_inf: return Datum{kInf};
+    case Mode::replies_minus_inf:
+    case Mode::reply_one_minus_inf: return Datum{-kInf};
+    default: return std::nullopt;
+  }
+}
+
+// True when a per-variable mode has a run for `read`.
+bool runs_for(Mode mode, const Read& read) { return reply_value(mode, read).has_value(); }
 
 // A value as a run script writes it, so that it reads back as the same kind.
 std::string script_value(const Datum& value) {
@@ -89,6 +120,9 @@ class FaultUser final : public User {
       case Mode::enter_minus_1: value = Int{-1}; break;
       case Mode::enter_1e308: value = Real{1e308}; break;
       case Mode::enter_text: value = std::string("abc"); break;
+      case Mode::enter_nan: value = kNan; break;
+      case Mode::enter_inf: value = kInf; break;
+      case Mode::enter_minus_inf: value = -kInf; break;
       default: break;
     }
     answers_.push_back("enter " + script_value(value));
@@ -123,14 +157,10 @@ class FaultUser final : public User {
 class FaultDevice final : public Device {
  public:
   FaultDevice(Mode mode, std::vector<Read>& reads, std::size_t variable) : mode_(mode), reads_(reads) {
-    const Extremes values = extremes(mode);
     auto add = [&](const Read& read) {
-      Datum value = values.text;
-      if (read.kind == 0) value = values.integer;
-      else if (read.kind == 1) value = values.real;
-      reply_.emplace_back(read.variable, value);
+      if (std::optional<Datum> value = reply_value(mode, read)) reply_.emplace_back(read.variable, std::move(*value));
     };
-    if (mode == Mode::replies_max || mode == Mode::replies_min)
+    if (all_replies_mode(mode))
       for (const Read& read : reads) add(read);
     if (per_variable_mode(mode) && variable < reads.size()) add(reads[variable]);
   }
@@ -181,7 +211,10 @@ std::optional<Mode> mode_named(std::string_view name) {
   return std::nullopt;
 }
 
-bool per_variable_mode(Mode mode) { return mode == Mode::reply_one_max || mode == Mode::reply_one_min; }
+bool per_variable_mode(Mode mode) {
+  return mode == Mode::reply_one_max || mode == Mode::reply_one_min || mode == Mode::reply_one_nan ||
+         mode == Mode::reply_one_inf || mode == Mode::reply_one_minus_inf;
+}
 
 bool argument_mode(Mode mode) {
   return mode == Mode::argument_1 || mode == Mode::argument_minus_1 || mode == Mode::argument_max ||
@@ -229,6 +262,7 @@ RunReport run_once(const std::shared_ptr<const MethodTable>& table, std::string_
   setup.user = &user;
   setup.device = &device;
   setup.limits = {kSweepDialogs, kSweepOperations};
+  setup.non_finite_faults = true;
   auto end = [&](Outcome outcome, std::string message) {
     report.outcome = outcome;
     report.message = std::move(message);
@@ -238,6 +272,9 @@ RunReport run_once(const std::shared_ptr<const MethodTable>& table, std::string_
     host.run(method, report.args);
   } catch (const LimitError& e) {
     end(Outcome::failed, e.what());
+  } catch (const NonFiniteError& e) {
+    end(Outcome::failed, e.what());
+    report.non_finite = e.variable();
   } catch (const CallError& e) {
     end(Outcome::failed, e.what());
   } catch (const Error& e) {
@@ -405,9 +442,11 @@ SweepResult Sweep::run(std::ostream& log) {
       std::vector<Read> reads;
       for (const Mode mode : item.modes) {
         worker.mode = static_cast<std::size_t>(mode);
-        // A per-variable mode runs once for each variable the plain run read.
+        // A per-variable mode runs once for each variable the plain run read
+        // (as a real, for the non-finite replies).
         const std::size_t runs = per_variable_mode(mode) ? reads.size() : 1;
         for (std::size_t variable = 0; variable < runs; ++variable) {
+          if (per_variable_mode(mode) && !runs_for(mode, reads[variable])) continue;
           worker.variable = runs > 1 || per_variable_mode(mode) ? &reads[variable].variable : nullptr;
           worker.started = now_ns();
           RunReport report = run_once(tables[item.package], item.method, mode, reads, variable);

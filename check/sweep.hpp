@@ -3,16 +3,22 @@
 // reference host in-process under fault modes of the device and of the user.
 // A run must end with its return or a clear error; it fails when a method
 // calls what its table cannot serve, throws anything but the host's Error,
-// asks without end or loops without end over host operations. A run that
-// takes longer than the time bound (a loop without host operations) or that
-// crashes ends the whole sweep, naming what ran.
+// asks without end, loops without end over host operations, stores a
+// non-finite real it computed, or sends a command while a variable of its own
+// (assigned, or entered at its prompt) holds one; a value the device reported,
+// and a copy of it, is the device's (see RunSetup::non_finite_faults). A run
+// that takes longer than the time bound (a loop without host operations) or
+// that crashes ends the whole sweep, naming what ran.
 //
 // How the modes answer. The device answers every exchange with 0 and stores
 // nothing, the user confirms, enters 1 and chooses entry 0; each mode changes
 // one of these. A mode's fault answers serve the first kFaultAnswers dialogs
 // of a run; every later dialog is cancelled, so that a method that loops until
 // the user backs out comes to its end. A value the variable cannot take (a
-// text for a number) is refused, and the user then backs out.
+// text for a number, a non-finite number where the host refuses one) is
+// refused, and the user then backs out. The replies modes set the variables
+// the plain run read: to their kind's extremes, or to NaN and the infinities
+// (only those read as reals; an integer or a text holds none).
 //
 // Arguments. An integer or real parameter gets 0 in every mode, and 1, -1 and
 // the largest and smallest values in four modes of its own. An identifier
@@ -56,26 +62,39 @@ enum class Mode {
   enter_minus_1,   // -1
   enter_1e308,     // 1e308
   enter_text,      // a text
+  enter_nan,       // NaN
+  enter_inf,       // infinity
+  enter_minus_inf, // minus infinity
   replies_max,     // every reply sets the variables the method reads (in the plain run) to the largest values
   replies_min,     // ... to the smallest values (and an empty text)
   reply_one_max,   // one run per variable the plain run read: every reply sets that one alone to its largest
   reply_one_min,   // ... to its smallest value (the others stay as the plain device leaves them)
+  replies_nan,     // every reply sets the variables the method reads as reals to NaN
+  replies_inf,     // ... to infinity
+  replies_minus_inf,  // ... to minus infinity
+  reply_one_nan,   // one run per variable the plain run read as a real: every reply sets that one alone to NaN
+  reply_one_inf,   // ... to infinity
+  reply_one_minus_inf,  // ... to minus infinity
   argument_1,      // number arguments 1 (modes of methods with number parameters only)
   argument_minus_1,
   argument_max,
   argument_min,
 };
 inline constexpr Mode kModes[] = {
-    Mode::plain,       Mode::commands_fail, Mode::dialogs_cancel, Mode::select_99,        Mode::select_minus_5,
-    Mode::enter_0,     Mode::enter_minus_1, Mode::enter_1e308,    Mode::enter_text,       Mode::replies_max,
-    Mode::replies_min, Mode::reply_one_max, Mode::reply_one_min,    Mode::argument_1,     Mode::argument_minus_1,
-    Mode::argument_max, Mode::argument_min,
+    Mode::plain,         Mode::commands_fail,     Mode::dialogs_cancel,    Mode::select_99,
+    Mode::select_minus_5, Mode::enter_0,          Mode::enter_minus_1,     Mode::enter_1e308,
+    Mode::enter_text,    Mode::enter_nan,         Mode::enter_inf,         Mode::enter_minus_inf,
+    Mode::replies_max,   Mode::replies_min,       Mode::reply_one_max,     Mode::reply_one_min,
+    Mode::replies_nan,   Mode::replies_inf,       Mode::replies_minus_inf, Mode::reply_one_nan,
+    Mode::reply_one_inf, Mode::reply_one_minus_inf, Mode::argument_1,      Mode::argument_minus_1,
+    Mode::argument_max,  Mode::argument_min,
 };
 std::string_view mode_name(Mode mode);
 std::optional<Mode> mode_named(std::string_view name);
 // True for the modes that change number arguments.
 bool argument_mode(Mode mode);
-// True for the modes that run once per variable the plain run read.
+// True for the modes that run once per variable the plain run read (as a
+// real, for the non-finite ones).
 bool per_variable_mode(Mode mode);
 
 enum class Outcome {
@@ -95,6 +114,7 @@ struct RunReport {
   Outcome outcome = Outcome::returned;
   std::string message;  // the error, when it did not return
   std::string mode;     // the mode's name, with the variable of a per-variable mode
+  std::string non_finite;  // the variable that held a non-finite value the method stored or sent
   std::string script;   // a run script that reproduces the run with `hartmethods run`
   std::vector<Value> args;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 #include "host/constants.hpp"
@@ -149,6 +150,8 @@ RefHost::RefHost(std::shared_ptr<const MethodTable> table, const Script& script,
       std::string why;
       if (!configs.save(name, {}, why)) throw Error("config " + quote_short(name) + ": " + why);
     }
+  // The script's values are the device's: the check starts with the run.
+  non_finite_faults_ = setup.non_finite_faults;
 }
 
 Result RefHost::run(std::string_view method, Args args) {
@@ -213,6 +216,7 @@ Int RefHost::exchange(std::string_view operation_name, Command command) {
       } catch (const Error& e) {
         throw Error("reply of " + std::string(command.name) + ": " + e.what());
       }
+      own(variable, false);
     }
   if (transcript_.on())
     log(std::string(operation_name) + " " + std::string(command.name) + " -> " + hex_result(result));
@@ -220,7 +224,44 @@ Int RefHost::exchange(std::string_view operation_name, Command command) {
 }
 
 Int RefHost::ReadCommand(Command command) { return exchange("ReadCommand", command); }
-Int RefHost::send_command(Command command) { return exchange("send_command", command); }
+Int RefHost::send_command(Command command) {
+  check_send(command.name);
+  return exchange("send_command", command);
+}
+
+// ---- The non-finite check ---------------------------------------------------
+
+void RefHost::own(std::string_view variable, bool method) {
+  if (!non_finite_faults_) return;
+  if (method) {
+    if (!owned_.contains(variable)) owned_.emplace(variable);
+  } else if (auto it = owned_.find(variable); it != owned_.end()) {
+    owned_.erase(it);
+  }
+}
+
+void RefHost::check_stored(std::string_view operation_name, std::string_view variable, const Number& value) {
+  if (!non_finite_faults_ || !std::holds_alternative<Real>(value) || std::isfinite(std::get<Real>(value))) return;
+  throw NonFiniteError(running() + ": " + std::string(operation_name) + " stores " + text(std::get<Real>(value)) +
+                           " into " + std::string(variable) + ", a value the method computed",
+                       std::string(variable));
+}
+
+void RefHost::check_send(std::string_view command) {
+  if (!non_finite_faults_) return;
+  // The first by name, so that a run names the same variable every time.
+  const std::string* found = nullptr;
+  Real held = 0;
+  for (const std::string& variable : owned_) {
+    const Datum* value = store_.value(variable);
+    const Real* real = value ? std::get_if<Real>(value) : nullptr;
+    if (real && !std::isfinite(*real) && (!found || variable < *found)) found = &variable, held = *real;
+  }
+  if (found)
+    throw NonFiniteError(running() + ": send_command " + std::string(command) + " while " + *found + " holds " +
+                             text(held) + ", a value of the method's",
+                         *found);
+}
 
 // ---- Variable store ---------------------------------------------------------
 
@@ -261,12 +302,15 @@ void RefHost::_iassign(Variable variable, std::string_view decimal) {
   if (!store_.value(variable.name) && std::holds_alternative<Real>(number))
     number = integer_part(std::get<Real>(number));
   store_.assign(variable.name, datum(number));
+  own(variable.name, true);
+  check_stored("_iassign", variable.name, number);
   if (transcript_.on()) log("_iassign " + std::string(variable.name) + " " + store_.display(variable.name));
 }
 
 void RefHost::_iassign(Variable variable, Int value) {
   operation();
   store_.assign(variable.name, value);
+  own(variable.name, true);
   if (transcript_.on()) log("_iassign " + std::string(variable.name) + " " + store_.display(variable.name));
 }
 
@@ -277,18 +321,23 @@ void RefHost::_fassign(Variable variable, std::string_view decimal) {
   if (!store_.value(variable.name) && std::holds_alternative<Int>(number))
     number = static_cast<Real>(std::get<Int>(number));
   store_.assign(variable.name, datum(number));
+  own(variable.name, true);
+  check_stored("_fassign", variable.name, number);
   if (transcript_.on()) log("_fassign " + std::string(variable.name) + " " + store_.display(variable.name));
 }
 
 void RefHost::_fassign(Variable variable, Real value) {
   operation();
   store_.assign(variable.name, value);
+  own(variable.name, true);
+  check_stored("_fassign", variable.name, value);
   if (transcript_.on()) log("_fassign " + std::string(variable.name) + " " + store_.display(variable.name));
 }
 
 void RefHost::assign_int(Variable variable, Int value) {
   operation();
   store_.assign(variable.name, value);
+  own(variable.name, true);
   if (transcript_.on()) log("assign_int " + std::string(variable.name) + " " + store_.display(variable.name));
 }
 
@@ -301,6 +350,8 @@ void RefHost::_vassign(Variable destination, Variable source) {
     // The source reads as 0 or "": the destination gets that, in its own kind.
     store_.assign(destination.name, old->index() == 2 ? Datum{std::string()} : Datum{Int{0}});
   }
+  // A copy of a reported value stays the device's.
+  own(destination.name, !store_.value(source.name) || owned_.contains(source.name));
   if (transcript_.on()) log("_vassign " + std::string(destination.name) + " " + std::string(source.name));
 }
 
@@ -323,6 +374,7 @@ void RefHost::set_bitvalue(Variable destination, Variable source, Int low, Int h
       if (to < 64 && (bits >> bit & 1u) != 0) field |= std::uint64_t{1} << to;
     }
   store_.assign(destination.name, static_cast<Int>(field));
+  own(destination.name, true);
   if (transcript_.on())
     log("set_bitvalue " + std::string(destination.name) + " " + std::string(source.name) + " " + text(low) + " " +
         text(high));
@@ -402,6 +454,8 @@ Int RefHost::GET_LOCAL_VAR_VALUE(std::string_view prompt, Variable variable) {
       }
     }
   }
+  // The value entered, or accepted as it stands, is the method's input.
+  if (result == UI_ACTION_OK) own(variable.name, true);
   if (transcript_.on()) log(dialog_text + " -> " + hart::text(result));
   return result;
 }
@@ -513,6 +567,7 @@ Int RefHost::ZOV_LoadAndCommitConfig(std::string_view name) {
       return false;
     }
     store_ = std::move(committed);
+    for (const auto& [variable, value] : *values) own(variable, false);
     return true;
   });
 }

@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "host/host.hpp"
@@ -94,6 +96,17 @@ class LimitError : public Error {
   using Error::Error;
 };
 
+// A run that let a non-finite number through (the fault sweep's check, see
+// RunSetup::non_finite_faults); `variable` is the variable that held it.
+class NonFiniteError : public Error {
+ public:
+  NonFiniteError(const std::string& message, std::string variable) : Error(message), variable_(std::move(variable)) {}
+  const std::string& variable() const { return variable_; }
+
+ private:
+  std::string variable_;
+};
+
 struct RunSetup {
   Transcript transcript;
   // Answers the dialogs past the script's answers. Null: a dialog with no
@@ -107,6 +120,14 @@ struct RunSetup {
   // Null: the script's device.
   Device* device = nullptr;
   Limits limits{};
+  // The fault sweep's check: the run stops with NonFiniteError when the method
+  // stores a non-finite real (_fassign, or a decimal that reads as one), or
+  // sends a command while a variable of the method's own holds one. A variable
+  // is the method's when its value came from the method's assignments or was
+  // entered (or accepted) at its prompts; a reply or a committed configuration
+  // makes it the device's again, and a copy (_vassign) is the method's when its
+  // source is. Off: such values are stored and sent as any other.
+  bool non_finite_faults = false;
 };
 
 class RefHost final : public Host {
@@ -190,6 +211,11 @@ class RefHost final : public Host {
     if (device_) device_->read(variable, kind);
   }
   void log(std::string_view text) { transcript_.line(text); }
+  // The non-finite check (when on): `variable` now holds the method's value,
+  // or the device's; a stored value that is not finite stops the run.
+  void own(std::string_view variable, bool method);
+  void check_stored(std::string_view operation_name, std::string_view variable, const Number& value);
+  void check_send(std::string_view command);
   void wait(Int milliseconds) const;
 
   std::shared_ptr<const MethodTable> table_;
@@ -201,7 +227,10 @@ class RefHost final : public Host {
   std::ostream* diagnostics_;
   Device* device_;
   Limits limits_;
+  bool non_finite_faults_ = false;
   Store store_;
+  // The variables that hold the method's own values, for the non-finite check.
+  std::unordered_set<std::string, Hash, std::equal_to<>> owned_;
   std::unordered_map<std::string, Exchanges, Hash, std::equal_to<>> exchanges_;
   std::size_t next_answer_ = 0;
   std::size_t operations_ = 0;

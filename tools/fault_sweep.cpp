@@ -26,8 +26,9 @@ constexpr std::string_view kUsage =
     "  runs every method of every package of the runtime tree (or of the PACKAGEs) under every\n"
     "  fault mode (or MODE alone); the run scripts of failed runs go to DIR (default fault-sweep).\n"
     "  Modes: plain commands-fail dialogs-cancel select-99 select--5 enter-0 enter--1 enter-1e308\n"
-    "  enter-text replies-max replies-min reply-one-max reply-one-min argument-1 argument--1\n"
-    "  argument-max argument-min\n";
+    "  enter-text enter-nan enter-inf enter--inf replies-max replies-min reply-one-max reply-one-min\n"
+    "  replies-nan replies-inf replies--inf reply-one-nan reply-one-inf reply-one--inf argument-1\n"
+    "  argument--1 argument-max argument-min\n";
 
 // The sweep under way, for the crash handlers: they name the runs it had going.
 const hart::check::Sweep* g_running_sweep = nullptr;

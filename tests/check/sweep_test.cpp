@@ -52,23 +52,24 @@ TEST(Sweep, CatchesEachFaultInTheModesThatShowItAndNoneElse) {
       {"AskUntilConfirmed (mode dialogs-cancel): AskUntilConfirmed: more than 1000 dialogs in one run", 1},
       // a healthy device never fails: every mode but commands-fail loops
       {"PollUntilFailure (mode plain): PollUntilFailure: more than 100000 host operations and calls in one run", 1},
-      {"FFF501 PollUntilFailure", 10},
+      {"FFF501 PollUntilFailure", 16},
       // an unchecked index: the choices out of range
       {"PickLevel (mode select-99): threw ", 1},
       {"PickLevel (mode select--5): threw ", 1},
       {"FFF501 PickLevel", 2},
       // every mode that confirms reaches the missing name
       {"CallMissing (mode commands-fail): call of NoSuchMethod: no method of that name is defined", 1},
-      {"FFF501 CallMissing", 10},
+      {"FFF501 CallMissing", 16},
       {"FFF501 Sound", 0},
   };
   for (const Expected& e : expected) EXPECT_EQ(count(result.failures, e.what), e.runs) << e.what;
-  EXPECT_EQ(result.failures.size(), 23u);
-  EXPECT_EQ(result.totals.failed, 23u);
-  // Eleven modes for each method (the identifier parameter gets the dummy
-  // identifier; there are no argument modes), and one run in each of the two
-  // per-variable modes for the one variable the plain runs read (Sound's level).
-  EXPECT_EQ(result.totals.runs, 5u * 11u + 2u);
+  EXPECT_EQ(result.failures.size(), 35u);
+  EXPECT_EQ(result.totals.failed, 35u);
+  // Seventeen modes for each method (the identifier parameter gets the dummy
+  // identifier; there are no argument modes), and one run in each of the five
+  // per-variable modes for the one variable the plain runs read (Sound's
+  // level, read as a real).
+  EXPECT_EQ(result.totals.runs, 5u * 17u + 5u);
   fs::remove_all(out);
 }
 
@@ -105,9 +106,88 @@ TEST(Sweep, TheScriptOfAFailedRunReproducesIt) {
   fs::remove_all(out);
 }
 
+// A method that stores or sends a non-finite value it computed fails, in the
+// modes that give it one (the extremes overflow the product, the non-finite
+// replies pass through it); a method that refuses such a value, or stops on
+// the host's error, passes, and so does one that sends the reported value as
+// it is. The failure names the variable and reproduces with the reply.
+TEST(Sweep, CatchesANonFiniteValueTheMethodComputedAndNotOneItRefuses) {
+  const fs::path out = scratch("non-finite");
+  check::Sweep sweep(faults_package("FFF503", out));
+  std::ostringstream log;
+  const check::SweepResult result = sweep.run(log);
+  EXPECT_EQ(result.methods, 5u);
+  const std::string_view modes[] = {"replies-max",   "replies-min",         "reply-one-max VAR_FLOW",
+                                    "reply-one-min VAR_FLOW", "replies-nan",  "replies-inf",
+                                    "replies--inf",  "reply-one-nan VAR_FLOW", "reply-one-inf VAR_FLOW",
+                                    "reply-one--inf VAR_FLOW"};
+  for (std::string_view mode : modes)
+    EXPECT_EQ(count(result.failures, "ScaleUnguarded (mode " + std::string(mode) +
+                                         "): ScaleUnguarded: _fassign stores "),
+              1u)
+        << mode;
+  EXPECT_EQ(count(result.failures, "FFF503 ScaleUnguarded"), 10u);
+  EXPECT_EQ(count(result.failures, "FFF503 ScaleGuarded"), 0u);
+  EXPECT_EQ(count(result.failures, "FFF503 ScaleStopped"), 0u);
+  EXPECT_EQ(count(result.failures, "FFF503 CopyReported"), 0u);
+  EXPECT_EQ(count(result.failures, " into VAR_FLOW_SCALED, a value the method computed"), 10u);
+  // The host stops the guarded method with its error, the same in each mode.
+  ASSERT_FALSE(result.stops.empty());
+  EXPECT_EQ(result.stops[0].message, "ScaleStopped: the value computed for VAR_FLOW_SCALED is inf, not a finite number");
+  // An entered non-finite level: a host that takes it must not let it go
+  // out; one that refuses it has the user back out.
+  for (const std::string& failure : result.failures) {
+    if (failure.find("FFF503 SendEntered") == std::string::npos) continue;
+    EXPECT_NE(failure.find("SendEntered: send_command PRIVATE_COMMAND_202 while VAR_LEVEL holds "), std::string::npos)
+        << failure;
+  }
+  EXPECT_LE(count(result.failures, "FFF503 SendEntered"), 3u);
+
+  std::ifstream in(out / "FFF503-ScaleUnguarded-reply-one-inf-VAR_FLOW.script");
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_NE(text.str().find("\nreply PRIVATE_COMMAND_201 VAR_FLOW inf\n"), std::string::npos) << text.str();
+  fs::remove_all(out);
+}
+
 HART_COMMAND(CMD_READ_X);
+HART_COMMAND(CMD_WRITE_X);
 HART_VARIABLE(VAR_X);
 HART_VARIABLE(VAR_R);
+HART_VARIABLE(VAR_S);
+
+// Whose value a variable holds: a decimal the method stores is checked as a
+// number; a reply over a value the method assigned makes it the device's, a
+// copy of it stays the device's and goes out, and a value computed from it is
+// the method's again.
+TEST(Sweep, TheNonFiniteCheckTellsTheMethodsValuesFromTheDevices) {
+  MethodTable table;
+  table.define("StoreDecimal", [](Host& h) {
+    h.ReadCommand(CMD_READ_X);
+    h._fassign(VAR_S, text(h._fvar_value(VAR_R) * 2));
+  });
+  table.define("ReplyOverAssigned", [](Host& h) {
+    h._fassign(VAR_R, Real{1});
+    h.ReadCommand(CMD_READ_X);
+    h._vassign(VAR_S, VAR_R);
+    h.send_command(CMD_WRITE_X);
+    // Past the send: a value computed from the copy is the method's.
+    h._fassign(VAR_X, h._fvar_value(VAR_S) + 1);
+  });
+  const auto shared = std::make_shared<const MethodTable>(std::move(table));
+  for (const std::string_view method : {"StoreDecimal", "ReplyOverAssigned"}) {
+    std::vector<check::Read> reads;
+    ASSERT_EQ(check::run_once(shared, method, check::Mode::plain, reads).outcome, check::Outcome::returned) << method;
+    ASSERT_EQ(reads.size(), 1u) << method;
+  }
+  std::vector<check::Read> reads = {{"VAR_R", 1}};
+  const check::RunReport decimal = check::run_once(shared, "StoreDecimal", check::Mode::replies_minus_inf, reads);
+  EXPECT_EQ(decimal.outcome, check::Outcome::failed);
+  EXPECT_EQ(decimal.message, "StoreDecimal: _fassign stores -inf into VAR_S, a value the method computed");
+  EXPECT_EQ(decimal.non_finite, "VAR_S");
+  EXPECT_EQ(check::run_once(shared, "ReplyOverAssigned", check::Mode::replies_nan, reads).message,
+            "ReplyOverAssigned: _fassign stores nan into VAR_X, a value the method computed");
+}
 
 // The replies modes give every variable the plain run read its extreme value,
 // in the kind it was read as; the per-variable modes one variable at a time.
