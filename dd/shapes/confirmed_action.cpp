@@ -1,5 +1,6 @@
 #include "dd/shapes/confirmed_action.hpp"
 
+#include "dd/shapes/finite.hpp"
 #include "dd/shapes/paced_send.hpp"
 
 namespace hart::shapes {
@@ -29,7 +30,9 @@ bool entered(Host& h, const ConfirmedAction& action) {
   const ValueEntry& entry = action.entry;
   if (entry.prompt.empty()) return true;
   copy_variable(h, action.prefill);
-  return h.GET_LOCAL_VAR_VALUE(entry.prompt, entry.variable) == UI_ACTION_OK;
+  if (h.GET_LOCAL_VAR_VALUE(entry.prompt, entry.variable) != UI_ACTION_OK) return false;
+  if (entry.value == EntryValue::finite_number) finite(h._fvar_value(entry.variable), action.method, entry.variable);
+  return true;
 }
 
 bool confirmed(Host& h, const ConfirmedAction& action) {

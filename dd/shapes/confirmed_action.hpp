@@ -57,11 +57,22 @@ void assign_requests(Host& h, const Requests& requests);
 // Whether the dependent re-reads come before or after the completion message.
 enum class ReReadPlace { before_message, after_message };
 
+// What the entered value must be. A prompt answered with OK accepts the value
+// the variable holds as it stands: one the method copied there from the
+// device (a prefill) may be NaN or an infinity, which no request may carry.
+enum class EntryValue {
+  any,            // a text, or a number the device takes as it is
+  finite_number,  // a value that is not a finite number stops the run with
+                  // the host's Error, naming the method and the variable,
+                  // before any further dialog, request or send
+};
+
 // A value the user types for the action (GET_LOCAL_VAR_VALUE into the
 // variable, which the request then carries); backing out sends nothing.
 struct ValueEntry {
   std::string_view prompt;  // empty: no entry
   Variable variable;
+  EntryValue value = EntryValue::any;
 };
 
 // Whether the value entry comes before or after the confirmations.

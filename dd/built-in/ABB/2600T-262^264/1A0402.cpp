@@ -148,7 +148,8 @@ constexpr shapes::WriteRow kWrites[] = {
 // ---- Procedures ------------------------------------------------------------------------------
 
 // A zero or sensor trim would shift the PV against a set bias: refused unless
-// the bias the store holds, as last read, is exactly 0.
+// the bias the store holds, as last read, is exactly 0. A bias the device
+// reported as NaN or an infinity is not 0 either, so it refuses too.
 bool pv_bias_is_zero(Host& h) {
   if (h._fvar_value(VAR_PV_BIAS_VALUE) == 0.0) return true;
   h.DELAY(3, kBiasNotZero);

@@ -8,6 +8,7 @@
 
 #include "dd/shapes/confirmed_action.hpp"
 #include "dd/shapes/current_presets.hpp"
+#include "dd/shapes/finite.hpp"
 #include "dd/shapes/rows.hpp"
 #include "dd/shapes/steps.hpp"
 #include "host/ids.hpp"
@@ -106,11 +107,19 @@ constexpr std::string_view kDeviationTooLarge =
 
 // The typed actual pressure must lie within 0.4 of the device's measured
 // value, in the unit the store holds both in; the notice's answer is not used.
+// A deviation counts as 0.4 within a tolerance far below any value a user
+// types: the binary difference of typed decimals falls short of it (1.4 - 1.0
+// is 0.3999999999999999). A value that is not a finite number (a measured
+// value the device reported as NaN or an infinity) has no deviation to judge,
+// and every comparison with NaN is false: it is refused as a large one is.
 constexpr Real kLargestDeviation = 0.4;
+constexpr Real kDeviationTolerance = 1e-9;
 bool deviation_within_limit(Host& h) {
   const Real actual = h._fvar_value(VAR_ACTUAL_VALUE);
   const Real measured = h._fvar_value(VAR_MEASURING_VALUE);
-  if (actual - measured >= kLargestDeviation || measured - actual >= kLargestDeviation) {
+  constexpr Real kRefusedFrom = kLargestDeviation - kDeviationTolerance;
+  if (!shapes::all_finite({actual, measured}) || actual - measured >= kRefusedFrom ||
+      measured - actual >= kRefusedFrom) {
     h.ACKNOWLEDGE(kDeviationTooLarge);
     return false;
   }

@@ -72,16 +72,19 @@ constexpr ConfirmedAction kSetWriteProtect[] = {
 
 // The two points, lower first: the notice, the point's value (starting from
 // the range value copied into it), the send; a failed point shows the failure
-// text.
+// text. A range value the device reported as no finite number, accepted as it
+// stands, stops the run before that point is sent.
 constexpr std::string_view kCalibrationFailed = "校准失败。 Failed.";
 constexpr ConfirmedAction kCalibrationPoints[] = {
     {.method = "SetCalibrationPoint", .confirmations = {"请提供4mA输入。Please apply 4mA input!"},
      .command = PRIVATE_COMMAND_131,
-     .entry = {"请输入新的校准零点 Please input new calibr zero point:", VAR_RANGE_ZERO_CALIB_VALUE},
+     .entry = {"请输入新的校准零点 Please input new calibr zero point:", VAR_RANGE_ZERO_CALIB_VALUE,
+               shapes::EntryValue::finite_number},
      .entry_place = shapes::EntryPlace::after_confirmation, .failure = kCalibrationFailed},
     {.method = "SetCalibrationPoint", .confirmations = {"请提供20mA输入。Please apply 20mA input!"},
      .command = PRIVATE_COMMAND_130,
-     .entry = {"请输入新的校准上限 Please input new calibr high point:", VAR_RANGE_UPPER_CALIB_VALUE},
+     .entry = {"请输入新的校准上限 Please input new calibr high point:", VAR_RANGE_UPPER_CALIB_VALUE,
+               shapes::EntryValue::finite_number},
      .entry_place = shapes::EntryPlace::after_confirmation, .failure = kCalibrationFailed},
 };
 

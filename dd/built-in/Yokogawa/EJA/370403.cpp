@@ -125,8 +125,10 @@ constexpr std::string_view kWhenStable = "当压力稳定后，点击【确定�
 
 // The prompt starts from the PV the device measures once the pressure is
 // stable; the typed value goes out with the trim command. No unit is set and
-// nothing is read back.
-constexpr shapes::ValueEntry kAppliedPressure{"请输入施加的压力值：", VAR_SENSOR_TRIM_VALUE};
+// nothing is read back. A PV the device reported as no finite number, accepted
+// as it stands, stops the run before the send.
+constexpr shapes::ValueEntry kAppliedPressure{"请输入施加的压力值：", VAR_SENSOR_TRIM_VALUE,
+                                              shapes::EntryValue::finite_number};
 constexpr shapes::VariableCopy kStartFromPv{VAR_SENSOR_TRIM_VALUE, VAR_PV};
 
 struct SensorTrim {
