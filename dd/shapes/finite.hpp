@@ -22,12 +22,12 @@ inline bool all_finite(std::initializer_list<Real> values) {
   return true;
 }
 
-// The value a method computed for `variable`; a value that is not finite
-// stops the run with the host's Error, naming the method and the variable,
-// before anything is stored or sent with it.
+// The value a method computed for `variable`, or took from the store to send
+// on; a value that is not finite stops the run with the host's Error, naming
+// the method and the variable, before anything is stored or sent with it.
 inline Real finite(Real value, std::string_view method, Variable variable) {
   if (std::isfinite(value)) return value;
-  throw Error(std::string(method) + ": the value computed for " + std::string(variable.name) + " is " +
+  throw Error(std::string(method) + ": the value for " + std::string(variable.name) + " is " +
               text(value) + ", not a finite number");
 }
 

@@ -133,7 +133,7 @@ TEST(Sweep, CatchesANonFiniteValueTheMethodComputedAndNotOneItRefuses) {
   EXPECT_EQ(count(result.failures, " into VAR_FLOW_SCALED, a value the method computed"), 10u);
   // The host stops the guarded method with its error, the same in each mode.
   ASSERT_FALSE(result.stops.empty());
-  EXPECT_EQ(result.stops[0].message, "ScaleStopped: the value computed for VAR_FLOW_SCALED is inf, not a finite number");
+  EXPECT_EQ(result.stops[0].message, "ScaleStopped: the value for VAR_FLOW_SCALED is inf, not a finite number");
   // An entered non-finite level: a host that takes it must not let it go
   // out; one that refuses it has the user back out.
   for (const std::string& failure : result.failures) {

@@ -133,7 +133,7 @@ TEST(Rosemount8800DNonFinite, DensityRatioStopsBeforeAnySend) {
   const Lines process_pressure = {
       R"(SELECT_FROM_LIST "选择工艺压强单位：" "psi;bar;kg/Sqcm;kPa;MPa" -> 0)",
       R"(GET_LOCAL_VAR_VALUE "输入工艺压强：" VAR_PROC_PRESSURE_TEMP -> 0)",
-      "error: CalcDensityRatio: the value computed for VAR_PROCESS_PRESSURE_ABS is nan, not a finite number",
+      "error: CalcDensityRatio: the value for VAR_PROCESS_PRESSURE_ABS is nan, not a finite number",
   };
   expect_rows(k8800D, "CalcDensityRatio", first_value, {{"VAR_PROC_PRESSURE_TEMP", kNaN, process_pressure}});
 
@@ -148,7 +148,7 @@ TEST(Rosemount8800DNonFinite, DensityRatioStopsBeforeAnySend) {
       R"(GET_LOCAL_VAR_VALUE "输入工艺压缩率：" VAR_PROC_COMPRESSIBILITY_TEMP -> 0)",
       R"(SELECT_FROM_LIST "选择基准压强单位：" "psi;bar;kg/Sqcm;kPa;MPa" -> 1)",
       R"(GET_LOCAL_VAR_VALUE "输入基准压强：" VAR_BASE_PRESSURE_TEMP -> 0)",
-      "error: CalcDensityRatio: the value computed for VAR_BASE_PRESSURE is -inf, not a finite number",
+      "error: CalcDensityRatio: the value for VAR_BASE_PRESSURE is -inf, not a finite number",
   };
   expect_rows(k8800D, "CalcDensityRatio", fourth_value, {{"VAR_BASE_PRESSURE_TEMP", -kInf, base_pressure}});
 }
