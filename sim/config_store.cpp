@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <random>
 #include <system_error>
@@ -46,6 +47,13 @@ bool ConfigStore::save(std::string_view name, const Snapshot& values, std::strin
     why = refused(name);
     return false;
   }
+  // A value no configuration can hold is not saved, so that no file is
+  // written that would not load.
+  for (const auto& [variable, value] : values)
+    if (const Real* real = std::get_if<Real>(&value); real && !std::isfinite(*real)) {
+      why = variable + " holds " + text(*real) + ", which a configuration cannot keep";
+      return false;
+    }
   return do_save(name, values, why);
 }
 
@@ -155,6 +163,8 @@ std::optional<Snapshot> parse_snapshot(std::string_view content, std::string& wh
       Real real = 0;
       auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), real);
       if (ec != std::errc{} || end != v.data() + v.size()) return fail(quote_short(v) + " is no real");
+      // A configuration holds values a user could type: finite numbers.
+      if (!std::isfinite(real)) return fail(v + " is no finite real");
       values.emplace_back(f[0].text, real);
     } else if (kind == "text" && f[2].quoted) {
       values.emplace_back(f[0].text, v);

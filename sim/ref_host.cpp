@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstdlib>
 #include <thread>
 
 #include "host/constants.hpp"
@@ -135,6 +137,10 @@ RefHost::RefHost(std::shared_ptr<const MethodTable> table, const Script& script,
       device_(setup.device),
       limits_(setup.limits) {
   for (const Script::Initial& initial : script.initial) {
+    // An edited value is one the user typed: it takes what an entered one does.
+    if (initial.edited)
+      if (std::string why = not_finite(initial.variable, initial.value); !why.empty())
+        throw Error(script.where(initial.line) + why);
     try {
       store_.assign(initial.variable, initial.value);
     } catch (const Error& e) {
@@ -342,6 +348,28 @@ void RefHost::wrong_answer(const Script::Answer& answer, std::string_view dialog
               std::string(dialog_text));
 }
 
+std::string RefHost::not_finite(std::string_view variable, const Datum& value) const {
+  // A text variable keeps a text as typed ("nan" may be a name); every other
+  // variable would read it as the number it spells.
+  if (const Datum* old = store_.value(variable); old && std::holds_alternative<std::string>(*old)) return {};
+  std::optional<Real> number;
+  if (const Real* real = std::get_if<Real>(&value)) {
+    number = *real;
+  } else if (const std::string* typed = std::get_if<std::string>(&value)) {
+    // strtod reads every spelling of a non-finite number ("Infinity", "nan(1)")
+    // and a decimal too large for a real ("1e999") as such.
+    const char* begin = typed->c_str();
+    while (*begin == ' ' || *begin == '\t') ++begin;
+    char* end = nullptr;
+    const Real parsed = std::strtod(begin, &end);
+    while (end && (*end == ' ' || *end == '\t')) ++end;
+    if (end != begin && end && *end == '\0') number = parsed;
+  }
+  if (!number || std::isfinite(*number)) return {};
+  const std::string shown = std::holds_alternative<Real>(value) ? hart::text(*number) : quote_short(std::get<std::string>(value));
+  return std::string(variable) + " takes a finite number, not " + shown;
+}
+
 void RefHost::wait(Int milliseconds) const {
   if (waits_ && milliseconds > 0) std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
@@ -375,6 +403,8 @@ Int RefHost::GET_LOCAL_VAR_VALUE(std::string_view prompt, Variable variable) {
   Int result = UI_ACTION_OK;
   if (const Script::Answer* answer = next_answer(dialog_text)) {
     if (answer->kind == Script::Answer::Kind::enter) {
+      if (std::string why = not_finite(variable.name, answer->value); !why.empty())
+        throw Error(script_.where(answer->line) + why);
       try {
         store_.assign(variable.name, answer->value);
       } catch (const Error& e) {
@@ -394,6 +424,8 @@ Int RefHost::GET_LOCAL_VAR_VALUE(std::string_view prompt, Variable variable) {
         result = UI_ACTION_CANCEL;
         break;
       }
+      refusal = not_finite(variable.name, *value);
+      if (!refusal.empty()) continue;
       try {
         store_.assign(variable.name, *value);
         break;
@@ -507,7 +539,13 @@ Int RefHost::ZOV_LoadAndCommitConfig(std::string_view name) {
     // as it was.
     Store committed = store_;
     try {
-      for (const auto& [variable, value] : *values) committed.assign(variable, value);
+      for (const auto& [variable, value] : *values) {
+        committed.assign(variable, value);
+        // A text such as "inf" would go into a number variable as no finite number.
+        if (const Datum* now = committed.value(variable); now && std::holds_alternative<Real>(*now) &&
+                                                          !std::isfinite(std::get<Real>(*now)))
+          throw Error(variable + " would take " + display(value) + ", which is no finite number");
+      }
     } catch (const Error& e) {
       why = e.what();
       return false;

@@ -180,6 +180,10 @@ class RefHost final : public Host {
   // The next scripted answer, or null when none is left and the user takes over.
   const Script::Answer* next_answer(std::string_view dialog);
   [[noreturn]] void wrong_answer(const Script::Answer& answer, std::string_view dialog) const;
+  // Why the user's `value` (entered or edited) cannot go into `variable`: a
+  // number variable, or one without a kind yet, takes only a finite number.
+  // Empty when it can.
+  std::string not_finite(std::string_view variable, const Datum& value) const;
   Int service_result(std::string_view service) const;
   // The frame of the three configuration services.
   template <typename Work>

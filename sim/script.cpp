@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 #include "host/text.hpp"
 #include "sim/config_store.hpp"
@@ -84,9 +85,20 @@ Int parse_integer(const Field& field) {
 }
 
 namespace {
-// A decimal real, with a "." or an exponent ("4.0", "1e-3", "-2.5E+1").
+// "nan", "inf" or "-inf" (any case): the non-finite reals a device may report.
+bool is_non_finite_word(std::string_view s) {
+  if (s.starts_with('-')) s.remove_prefix(1);
+  auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  std::string word;
+  for (char c : s) word += lower(c);
+  return word == "nan" || word == "inf";
+}
+
+// A decimal real, with a "." or an exponent ("4.0", "1e-3", "-2.5E+1"), or
+// one of the words of a non-finite real.
 std::optional<Real> parse_real(std::string_view s) {
-  if (s.find_first_of(".eE") == std::string_view::npos || is_hexadecimal(s)) return std::nullopt;
+  if ((s.find_first_of(".eE") == std::string_view::npos && !is_non_finite_word(s)) || is_hexadecimal(s))
+    return std::nullopt;
   Real real = 0;
   auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), real);
   if (ec == std::errc{} && end == s.data() + s.size()) return real;
@@ -231,7 +243,8 @@ void MethodArguments::add(const Field& field) {
     values_.emplace_back(Identifier{names_->back()});
     return;
   }
-  if (std::optional<Real> real = parse_real(field.text)) {
+  // A method argument stands for what a user passes: a finite number.
+  if (std::optional<Real> real = parse_real(field.text); real && std::isfinite(*real)) {
     values_.emplace_back(*real);
     return;
   }

@@ -114,6 +114,19 @@ TEST_F(Folder, FilesThatAreNoConfigurationAreNotListedLoadedReplacedOrRemoved) {
   EXPECT_EQ(why, "no configuration can be named \"a;b\"");
 }
 
+// A configuration holds values a user could type: a non-finite real makes the
+// file no configuration, naming its line.
+TEST(ConfigContent, ANonFiniteRealIsNoConfiguration) {
+  for (const char* value : {"nan", "inf", "-inf", "-nan", "infinity"}) {
+    std::string why;
+    EXPECT_FALSE(hart::sim::parse_snapshot(std::string("hartmethods configuration 1\nVAR_A int 1\nVAR_R real ") + value +
+                                               "\n",
+                                           why))
+        << value;
+    EXPECT_EQ(why, std::string("3: ") + value + " is no finite real");
+  }
+}
+
 TEST(FolderCheck, AFileOrAFolderWithoutRoomIsUnusable) {
   EXPECT_FALSE(FolderConfigStore::unusable(fs::temp_directory_path()));
   EXPECT_EQ(FolderConfigStore::unusable("/nonexistent-folder"), "there is no folder /nonexistent-folder");

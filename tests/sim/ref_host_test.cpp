@@ -2,6 +2,7 @@
 // calls by name through the method table.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <memory>
 #include <sstream>
@@ -159,6 +160,37 @@ TEST(Dialogs, AnEnteredTextThatIsNoNumberStopsTheRunNamingTheLine) {
   }
 }
 
+// A value the user enters or edits into a number variable (or one without a
+// kind yet) is a finite number, however it is spelled; a text variable keeps
+// the text. The device may still report one.
+TEST(Dialogs, AnEntryThatIsNoFiniteNumberStopsTheScriptedRunNamingTheLine) {
+  struct Case {
+    const char* script;
+    const char* message;  // empty: accepted
+  };
+  const Case cases[] = {
+      {"set VAR_X 1.5\nenter nan\n", "t.script:2: VAR_X takes a finite number, not nan"},
+      {"set VAR_X 1.5\nenter -inf\n", "t.script:2: VAR_X takes a finite number, not -inf"},
+      {"set VAR_X 1\nenter \"nan\"\n", "t.script:2: VAR_X takes a finite number, not \"nan\""},
+      {"enter \"Infinity\"\n", "t.script:1: VAR_X takes a finite number, not \"Infinity\""},
+      {"enter \"1e999\"\n", "t.script:1: VAR_X takes a finite number, not \"1e999\""},
+      {"edit VAR_X inf\nok\n", "t.script:1: VAR_X takes a finite number, not inf"},
+      {"set VAR_X \"tag\"\nenter \"nan\"\n", ""},
+      {"set VAR_X nan\nok\n", ""},
+      {"reply CMD_READ_X VAR_X -inf\nok\n", ""},
+  };
+  for (const Case& c : cases) {
+    try {
+      ScriptedRun run(c.script);
+      run.host->ReadCommand(CMD_READ_X);
+      EXPECT_EQ(run.host->GET_LOCAL_VAR_VALUE("P", VAR_X), UI_ACTION_OK) << c.script;
+      EXPECT_STREQ(c.message, "") << c.script << " stored " << run.host->store().display("VAR_X");
+    } catch (const Error& e) {
+      EXPECT_STREQ(e.what(), c.message) << c.script;
+    }
+  }
+}
+
 // A terminal session: what was typed, the transcript it gave, what was shown.
 struct TerminalRun {
   explicit TerminalRun(std::string typed) : in(std::move(typed)), terminal(in, shown) {
@@ -197,6 +229,16 @@ TEST(Terminal, ValuesAndChoicesAreAskedAgainUntilTheyFit) {
   EXPECT_EQ(run.host->_ivar_value(VAR_X), 12);
   EXPECT_EQ(run.host->SELECT_FROM_LIST("T", "a;b"), 1);  // 9 and -1 are no choices: asked again
   EXPECT_NE(run.shown.str().find("VAR_X holds a number, and the text \"abc\" is no number; again:"), std::string::npos);
+}
+
+TEST(Terminal, ANumberThatIsNotFiniteIsAskedAgainSayingWhy) {
+  TerminalRun run("nan\nInfinity\n-INF\n1e999\n2.5\n");
+  run.host->_fassign(VAR_X, 1.0);
+  EXPECT_EQ(run.host->GET_LOCAL_VAR_VALUE("P", VAR_X), UI_ACTION_OK);
+  EXPECT_EQ(run.host->_fvar_value(VAR_X), 2.5);
+  for (const char* why : {"VAR_X takes a finite number, not nan; again:", "not \"Infinity\"; again:",
+                          "not -inf; again:", "not \"1e999\"; again:"})
+    EXPECT_NE(run.shown.str().find(why), std::string::npos) << why << " in\n" << run.shown.str();
 }
 
 // What was typed is kept as typed where it is no number's own form: a file
@@ -335,6 +377,22 @@ TEST(Services, ALoadThatDoesNotFitCommitsNothing) {
   EXPECT_EQ(warnings.str(),
             "warning: ZOV_LoadAndCommitConfig \"plant\" failed: VAR_Y holds a number, and the text \"abc\" is no "
             "number\n");
+}
+
+// A device may report a non-finite value, but no configuration keeps one: the
+// save is refused, and a text "inf" does not load into a number variable.
+TEST(Services, NoNonFiniteValueIsSavedOrLoaded) {
+  ScriptedRun run("reply CMD_READ_X VAR_X nan\nset VAR_Y 2.5\n");
+  RefHost& h = *run.host;
+  h.ReadCommand(CMD_READ_X);
+  EXPECT_EQ(h.ZOV_SaveConfig("a", 0), 1);
+  EXPECT_EQ(h.ZOV_GetConfigList(), "");
+  ASSERT_TRUE(run.configs.save("b", {{"VAR_Y", std::string("inf")}}));
+  EXPECT_EQ(h.ZOV_LoadAndCommitConfig("b"), 1);
+  EXPECT_EQ(h._fvar_value(VAR_Y), 2.5);
+  std::string why;
+  EXPECT_FALSE(run.configs.save("c", {{"VAR_Y", Real{-INFINITY}}}, why));
+  EXPECT_EQ(why, "VAR_Y holds -inf, which a configuration cannot keep");
 }
 
 TEST(CallByName, ResolvesWhenCalledAndStopsOnWhatCannotBeCalled) {

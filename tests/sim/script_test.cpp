@@ -2,6 +2,8 @@
 // kind of wrong line.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "sim/script.hpp"
 
 namespace {
@@ -57,6 +59,22 @@ TEST(Script, HexadecimalValuesWhateverTheirDigits) {
   EXPECT_EQ(s.initial[0].value, Datum{Int{0xE5}});
   EXPECT_EQ(s.initial[1].value, Datum{Int{0xE5}});
   EXPECT_EQ(s.initial[2].value, Datum{Int{-0x1E}});
+}
+
+// A device may report a non-finite real; the script writes it as the
+// transcript prints it.
+TEST(Script, NonFiniteRealsAreWordsOfTheirOwn) {
+  const Script s = parse_script("set VAR_A nan\nreply CMD_X VAR_B inf VAR_C -INF\nset VAR_D \"nan\"\n", "n.script");
+  ASSERT_EQ(s.initial.size(), 2u);
+  EXPECT_TRUE(std::isnan(std::get<Real>(s.initial[0].value)));
+  EXPECT_EQ(s.initial[1].value, Datum{std::string("nan")});
+  const hart::sim::Reply& reply = s.commands.at("CMD_X").replies.at(0);
+  EXPECT_EQ(reply[0].second, Datum{Real{INFINITY}});
+  EXPECT_EQ(reply[1].second, Datum{Real{-INFINITY}});
+  EXPECT_THROW(parse_script("set VAR_A nana\n", "n.script"), ScriptError);
+  // A method argument is what a user passes: a finite number or a name.
+  hart::sim::MethodArguments args;
+  EXPECT_THROW(args.add({"-inf", false}), std::invalid_argument);
 }
 
 TEST(Script, AHashAfterBlanksOutsideATextBeginsAComment) {

@@ -67,6 +67,14 @@ grep -qx 'ACKNOWLEDGE "现场设备的输出设置为4.0毫安。 Set device'"'"
   { echo "FAIL the piped D/A trim does not back out through its exit"; cat "$dir/out"; failures=$((failures + 1)); }
 expect 0 'ACKNOWLEDGE "警告：该操作将影响传感器的校准。Warning: this operation will affect the sensor calibration." -> 1' "" \
   -- run FD0101 TrimZero
+# A typed value that is no finite number is asked again, saying why: the trim is never sent.
+printf 'nan\n' >"$dir/typed"
+input="$dir/typed" expect 0 'GET_LOCAL_VAR_VALUE "请输入当前实际压力值: Please input actual value:" VAR_ACTUAL_VALUE -> 1' \
+  "VAR_ACTUAL_VALUE takes a finite number, not nan; again:" -- run 932005 PressureLowerTrim
+grep -q PRIVATE_COMMAND_190 "$dir/out" && { echo "FAIL a typed nan reached the device"; failures=$((failures + 1)); }
+printf 'set VAR_ACTUAL_VALUE 0.0\nenter "nan"\n' >"$dir/nan.script"
+expect 1 "" "error: $dir/nan.script:2: VAR_ACTUAL_VALUE takes a finite number, not \"nan\"" \
+  -- run --script "$dir/nan.script" 932005 PressureLowerTrim
 # A run that loops or asks without end stops at its bounds, naming the method:
 # a device that never fails, and the end of input that cancels every dialog.
 expect 1 "" "error: PollUntilFailure: more than 100000 host operations and calls in one run" \
