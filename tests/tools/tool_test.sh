@@ -118,6 +118,21 @@ cp "$dir/wrong.case" "$dir/cases/deeper/b.case"
 expect 1 "1 passed, 1 failed" "" -- check "$dir/cases"
 expect 2 "" "hartmethods: no case file under $dir/store" -- check "$dir/store"
 
+# A cut package module is refused naming its file; check counts its case as
+# failed, says why, and goes on to the next.
+real_runtime=$(dirname "$test_runtime")/runtime
+mkdir -p "$dir/cut/dd/built-in/Common/Special"
+ln -s "$real_runtime/dd/system" "$dir/cut/dd/system"
+head -c 4096 "$real_runtime/dd/built-in/Common/Special/FD0101.so" >"$dir/cut/dd/built-in/Common/Special/FD0101.so"
+expect 1 "" "error: load of \"/dd/built-in/Common/Special/FD0101\": $dir/cut/dd/built-in/Common/Special/FD0101.so is no whole package module" \
+  -- run --runtime "$dir/cut" FD0101 SelfTest
+mkdir "$dir/cut-cases"
+cp "$dir/wrong.case" "$dir/cut-cases/a.case"
+printf 'package dd/system/COMMON\nmethod WriteMessage\n---\nsend_command UNIVERSAL_COMMAND_17 -> 0x00\nreturn\n' >"$dir/cut-cases/b.case"
+expect 1 "1 passed, 1 failed" "" -- check --runtime "$dir/cut" "$dir/cut-cases"
+grep -qF "FD0101.so is no whole package module" "$dir/out" ||
+  { echo "FAIL check does not say why the cut package failed"; cat "$dir/out"; failures=$((failures + 1)); }
+
 # RUNTIME_DIR from the environment, unless --runtime is given.
 if RUNTIME_DIR=/nonexistent "$tool" methods FD0101 >/dev/null 2>&1; then
   echo "FAIL RUNTIME_DIR from the environment is not used"
