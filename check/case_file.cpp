@@ -253,13 +253,12 @@ std::string diff_lines(const std::vector<std::string>& expected, int expected_fi
 }
 
 CaseOutcome check_case_file(const std::filesystem::path& file, const Loader& runtime, const Loader& test_runtime) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return {false, "FAIL " + file.string() + "\n  cannot read the file\n"};
-  std::ostringstream content;
-  content << in.rdbuf();
+  const Input input = read_input(file);
+  if (input.too_large) return {false, input.why + "\n", true};
+  if (!input.content) return {false, "FAIL " + file.string() + "\n  cannot read the file\n"};
   try {
     // Messages name the file alone, so a case reads the same from any folder.
-    const std::vector<Case> cases = parse_cases(content.str(), file.filename().string());
+    const std::vector<Case> cases = parse_cases(*input.content, file.filename().string());
     std::string report;
     for (const Case& test : cases) {
       std::vector<std::string> actual = run_case(test, test.test_runtime ? test_runtime : runtime);

@@ -46,6 +46,9 @@ std::string diff_lines(const std::vector<std::string>& expected, int expected_fi
 struct CaseOutcome {
   bool passed = false;
   std::string report;
+  // The file is larger than a case file may be (the report says so): a
+  // usage error rather than a failing case.
+  bool too_large = false;
 };
 CaseOutcome check_case_file(const std::filesystem::path& file, const Loader& runtime, const Loader& test_runtime);
 

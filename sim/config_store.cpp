@@ -226,30 +226,6 @@ int create_temporary(const std::filesystem::path& folder, std::string_view stem,
   return -1;
 }
 
-// The whole content of a file; empty with `why` set when it cannot be read.
-std::optional<std::string> read_file(const std::filesystem::path& path, std::string& why) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    why = errno == ENOENT ? "no file " + path.string() : "cannot read " + path.string() + ": " + system_error(errno);
-    return std::nullopt;
-  }
-  std::string content;
-  char buffer[8192];
-  for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      why = "cannot read " + path.string() + ": " + system_error(errno);
-      ::close(fd);
-      return std::nullopt;
-    }
-    if (n == 0) break;
-    content.append(buffer, static_cast<std::size_t>(n));
-  }
-  ::close(fd);
-  return content;
-}
-
 }  // namespace
 
 std::filesystem::path FolderConfigStore::file(std::string_view name) const {
@@ -288,6 +264,11 @@ std::vector<std::string> FolderConfigStore::names() const {
 
 bool FolderConfigStore::do_save(std::string_view name, const Snapshot& values, std::string& why) {
   const std::string content = format_snapshot(values);
+  // A file that would not be read back is not written.
+  if (content.size() > kLargestInput) {
+    why = "the configuration would be too large (more than " + text(static_cast<Int>(kLargestInput)) + " bytes)";
+    return false;
+  }
   const std::filesystem::path target = file(name);
   // A file of that name that is no configuration is not the store's to
   // replace, as it is not its to remove.
@@ -327,9 +308,12 @@ bool FolderConfigStore::do_save(std::string_view name, const Snapshot& values, s
 
 std::optional<Snapshot> FolderConfigStore::do_load(std::string_view name, std::string& why) const {
   const std::filesystem::path path = file(name);
-  std::optional<std::string> content = read_file(path, why);
-  if (!content) return std::nullopt;
-  std::optional<Snapshot> values = parse_snapshot(*content, why);
+  Input input = read_input(path);
+  if (!input.content) {
+    why = input.why;
+    return std::nullopt;
+  }
+  std::optional<Snapshot> values = parse_snapshot(*input.content, why);
   if (!values) why = path.string() + ":" + why;
   return values;
 }

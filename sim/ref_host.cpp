@@ -46,8 +46,16 @@ std::string folded(std::string_view line) {
 std::optional<std::string> Terminal::line() {
   if (!ended_) {
     out_ << "> " << std::flush;
+    // A line is read up to its bound: an input without line ends (a pipe
+    // from /dev/zero) must not grow without end.
     std::string typed;
-    if (std::getline(in_, typed)) {
+    std::istream::int_type c = 0;
+    while ((c = in_.get()) != std::istream::traits_type::eof() && c != '\n') {
+      if (typed.size() == kLongestLine)
+        throw Error("standard input: a line longer than " + text(static_cast<Int>(kLongestLine)) + " bytes");
+      typed += static_cast<char>(c);
+    }
+    if (c == '\n' || !typed.empty()) {
       if (!typed.empty() && typed.back() == '\r') typed.pop_back();
       return typed;
     }

@@ -47,6 +47,8 @@ class User {
 // cancelled, so the method backs out the way it does for a cancel.
 class Terminal final : public User {
  public:
+  // A line typed may be this long; a longer one stops the run with Error.
+  static constexpr std::size_t kLongestLine = 65536;
   Terminal(std::istream& in, std::ostream& out) : in_(in), out_(out) {}
   Int acknowledge(std::string_view text) override;
   std::optional<Datum> enter(std::string_view prompt, std::string_view variable, std::string_view current,

@@ -1,6 +1,11 @@
 #include "sim/script.hpp"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <charconv>
 #include <cmath>
 
@@ -255,6 +260,38 @@ void MethodArguments::add(const Field& field) {
                                 " is no method argument: an integer (12, -3, 0x1F), a real (4.0, 1e-3) or an "
                                 "identifier name (PRIVATE_COMMAND_181)");
   }
+}
+
+Input read_input(const std::filesystem::path& path) {
+  Input input;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    const int error = errno;
+    input.why = error == ENOENT ? "no file " + path.string() : "cannot read " + path.string() + ": " + std::strerror(error);
+    return input;
+  }
+  std::string content;
+  char buffer[8192];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      input.why = "cannot read " + path.string() + ": " + std::strerror(errno);
+      ::close(fd);
+      return input;
+    }
+    if (n == 0) break;
+    if (content.size() + static_cast<std::size_t>(n) > kLargestInput) {
+      input.why = path.string() + ": too large (more than " + text(static_cast<Int>(kLargestInput)) + " bytes)";
+      input.too_large = true;
+      ::close(fd);
+      return input;
+    }
+    content.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  input.content = std::move(content);
+  return input;
 }
 
 Script parse_script(std::string_view text, std::string name) {

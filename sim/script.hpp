@@ -1,8 +1,10 @@
 #pragma once
 // The run script: how the scripted device answers and what the user answers.
 #include <deque>
+#include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -57,6 +59,20 @@ struct Script {
   // "FILE:LINE: " for messages about a line of the script.
   std::string where(int line) const;
 };
+
+// Run scripts, case files and configuration files are read up to this size:
+// a larger one (or an endless one, such as a pipe that never ends) is refused.
+inline constexpr std::size_t kLargestInput = std::size_t{1} << 20;
+
+// The content of a file read whole, or why it cannot be: `why` is
+// "PATH: too large (more than N bytes)" when it exceeds kLargestInput, "no
+// file PATH" when it is missing, else "cannot read PATH: REASON".
+struct Input {
+  std::optional<std::string> content;
+  std::string why;
+  bool too_large = false;
+};
+Input read_input(const std::filesystem::path& path);
 
 // The communicator services whose result a `service` line may give.
 inline constexpr std::string_view kScriptedServices[] = {

@@ -91,16 +91,19 @@ std::string runtime_dir(const Options& options) {
   return dir;
 }
 
+// A file too large to be read; the message is "FILE: too large (...)".
+struct TooLarge {
+  std::string what;
+};
+
 // The whole file, or Usage saying why it cannot be read.
 std::string read_file(const std::string& what, const std::string& path) {
   std::error_code ec;
   if (std::filesystem::is_directory(path, ec)) throw Usage{"the " + what + " " + path + " is a folder, not a file"};
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw Usage{"cannot read the " + what + " " + path};
-  std::ostringstream content;
-  content << in.rdbuf();
-  if (in.bad()) throw Usage{"cannot read the " + what + " " + path};
-  return content.str();
+  sim::Input input = sim::read_input(path);
+  if (input.too_large) throw TooLarge{input.why};
+  if (!input.content) throw Usage{"cannot read the " + what + " " + path + ": " + input.why};
+  return std::move(*input.content);
 }
 
 // PACKAGE as typed: a path or a stem holds no control character.
@@ -208,16 +211,21 @@ int check_cases(const Options& options) {
   Loader runtime(runtime_dir(options));
   Loader test_runtime(HART_TEST_RUNTIME_DIR);
   int passed = 0, failed = 0;
+  bool too_large = false;
   for (const std::string& file : files) {
     hart::check::CaseOutcome outcome = hart::check::check_case_file(file, runtime, test_runtime);
     if (outcome.passed) {
       ++passed;
     } else {
       ++failed;
-      std::cout << outcome.report;
+      // A file too large to be a case file is named where usage errors go;
+      // the other files are still checked.
+      (outcome.too_large ? std::cerr : std::cout) << outcome.report;
+      too_large = too_large || outcome.too_large;
     }
   }
   std::cout << passed << " passed, " << failed << " failed\n";
+  if (too_large) return kUsage;
   return failed == 0 ? kReturned : kStopped;
 }
 
@@ -243,6 +251,9 @@ int main(int argc, char** argv) {
     throw Usage{"unknown command " + std::string(command)};
   } catch (const Usage& usage) {
     std::cerr << "hartmethods: " << usage.what << "\n\n" << kUsageText;
+    return kUsage;
+  } catch (const TooLarge& too_large) {
+    std::cerr << too_large.what << '\n';
     return kUsage;
   }
 }

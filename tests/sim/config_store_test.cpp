@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "sim/config_store.hpp"
+#include "sim/script.hpp"
 
 namespace {
 
@@ -125,6 +126,20 @@ TEST(ConfigContent, ANonFiniteRealIsNoConfiguration) {
         << value;
     EXPECT_EQ(why, std::string("3: ") + value + " is no finite real");
   }
+}
+
+// A configuration file is read up to the bound of every input, and no save
+// writes one larger.
+TEST_F(Folder, AConfigurationPastTheBoundIsNeitherReadNorWritten) {
+  FolderConfigStore store(path_);
+  std::ofstream(path_ / "big.cfg") << "hartmethods configuration 1\nVAR_T text \""
+                                   << std::string(hart::sim::kLargestInput, 'x') << "\"\n";
+  std::string why;
+  EXPECT_FALSE(store.load("big", why));
+  EXPECT_EQ(why, (path_ / "big.cfg").string() + ": too large (more than 1048576 bytes)");
+  EXPECT_FALSE(store.save("huge", {{"VAR_T", std::string(hart::sim::kLargestInput, 'x')}}, why));
+  EXPECT_EQ(why, "the configuration would be too large (more than 1048576 bytes)");
+  EXPECT_FALSE(fs::exists(path_ / "huge.cfg"));
 }
 
 TEST(FolderCheck, AFileOrAFolderWithoutRoomIsUnusable) {

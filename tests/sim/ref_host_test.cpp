@@ -241,6 +241,22 @@ TEST(Terminal, ANumberThatIsNotFiniteIsAskedAgainSayingWhy) {
     EXPECT_NE(run.shown.str().find(why), std::string::npos) << why << " in\n" << run.shown.str();
 }
 
+// A line is read up to its bound; a last line without its line end still counts.
+TEST(Terminal, LinesAreBoundedAndTheLastNeedsNoLineEnd) {
+  TerminalRun last("ok");
+  EXPECT_EQ(last.host->ACKNOWLEDGE("A"), UI_ACTION_OK);
+  EXPECT_EQ(last.host->ACKNOWLEDGE("B"), UI_ACTION_CANCEL);
+  TerminalRun longest(std::string(sim::Terminal::kLongestLine, ' ') + "\n" +
+                      std::string(sim::Terminal::kLongestLine + 1, 'y'));
+  EXPECT_EQ(longest.host->ACKNOWLEDGE("A"), UI_ACTION_OK);
+  try {
+    longest.host->ACKNOWLEDGE("B");
+    FAIL() << "a line past the bound was read";
+  } catch (const Error& e) {
+    EXPECT_STREQ(e.what(), "standard input: a line longer than 65536 bytes");
+  }
+}
+
 // What was typed is kept as typed where it is no number's own form: a file
 // name "007" stays "007"; a number variable still takes the number.
 TEST(Terminal, ATypedValueKeepsItsFormUnlessItIsANumbersOwn) {

@@ -1,8 +1,11 @@
 // The run script: directives and values, and the FILE:LINE message of each
 // kind of wrong line.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 
 #include "sim/script.hpp"
 
@@ -90,6 +93,25 @@ TEST(Script, AHashAfterBlanksOutsideATextBeginsAComment) {
   ASSERT_EQ(s.answers.size(), 2u);
   EXPECT_EQ(s.answers[1].choice, -5);
   EXPECT_THROW(parse_script("ok# no blank before it\n", "c.script"), ScriptError);
+}
+
+// A file is read up to the bound and no further: one byte past it is refused.
+TEST(Input, FilesAreReadUpToTheirBound) {
+  namespace fs = std::filesystem;
+  const fs::path path = fs::temp_directory_path() / ("hart-input-" + std::to_string(::getpid()));
+  std::ofstream(path, std::ios::binary) << std::string(hart::sim::kLargestInput, 'x');
+  hart::sim::Input input = hart::sim::read_input(path);
+  ASSERT_TRUE(input.content);
+  EXPECT_EQ(input.content->size(), hart::sim::kLargestInput);
+  std::ofstream(path, std::ios::binary | std::ios::app) << 'x';
+  input = hart::sim::read_input(path);
+  EXPECT_FALSE(input.content);
+  EXPECT_TRUE(input.too_large);
+  EXPECT_EQ(input.why, path.string() + ": too large (more than 1048576 bytes)");
+  fs::remove(path);
+  input = hart::sim::read_input(path);
+  EXPECT_FALSE(input.too_large);
+  EXPECT_EQ(input.why, "no file " + path.string());
 }
 
 TEST(MethodArguments, NumbersAndIdentifierNamesThatOutliveTheirHolder) {

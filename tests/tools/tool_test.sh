@@ -11,11 +11,11 @@ failures=0
 # expect STATUS STDOUT_LINE STDERR_TEXT -- ARGS...: the run ends with STATUS,
 # standard output holds the line STDOUT_LINE and standard error the text
 # STDERR_TEXT (an empty one is not checked). Standard input is the file
-# $input, else empty.
+# $input, else empty. A run that does not end within a minute fails.
 expect() {
   local status=$1 out_line=$2 err_text=$3
   shift 4
-  "$tool" "$@" >"$dir/out" 2>"$dir/err" <"${input:-/dev/null}"
+  timeout 60 "$tool" "$@" >"$dir/out" 2>"$dir/err" <"${input:-/dev/null}"
   local got=$?
   if [ "$got" -ne "$status" ] ||
      { [ -n "$out_line" ] && ! grep -qxF -- "$out_line" "$dir/out"; } ||
@@ -80,6 +80,12 @@ expect 1 "" "error: $dir/nan.script:2: VAR_ACTUAL_VALUE takes a finite number, n
 expect 1 "" "error: PollUntilFailure: more than 100000 host operations and calls in one run" \
   -- run --runtime "$test_runtime" --script /dev/null FFF501 PollUntilFailure
 expect 1 "" "error: AskUntilConfirmed: more than 1000 dialogs in one run" -- run --runtime "$test_runtime" FFF501 AskUntilConfirmed
+
+# Inputs are bounded: an endless script or case file is refused at its bound,
+# a line of standard input too.
+expect 2 "" ": too large (more than 1048576 bytes)" -- run --script <(yes 'enter 4') FD0101 SelfTest
+expect 2 "0 passed, 2 failed" "/dev/zero: too large (more than 1048576 bytes)" -- check /dev/zero "$dir/wrong.case"
+input=/dev/zero expect 1 "" "error: standard input: a line longer than 65536 bytes" -- run FD0101 TrimZero
 
 # A method name that is no name is refused, quoted short and escaped.
 expect 2 "" 'hartmethods: no method can be named "Bad\x01\x1B[31mName"' -- run FD0101 $'Bad\x01\x1b[31mName'
