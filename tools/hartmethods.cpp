@@ -1,9 +1,13 @@
 // hartmethods: runs entry methods of method packages on the reference host,
 // lists packages and their methods, and checks case files.
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -229,9 +233,34 @@ int check_cases(const Options& options) {
   return failed == 0 ? kReturned : kStopped;
 }
 
-}  // namespace
+// A standard stream that is closed gets /dev/null, so that no file the run
+// opens takes its number (a configuration file written as the transcript).
+// False when standard output was the one closed: nothing could be shown.
+bool standard_streams_open() {
+  bool output_open = true;
+  for (int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+    if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    if (fd == STDOUT_FILENO) output_open = false;
+    const int opened = ::open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+    if (opened >= 0 && opened != fd) ::close(opened);
+  }
+  return output_open;
+}
 
-int main(int argc, char** argv) {
+// The exit status once standard output is written out: a transcript or a
+// listing that could not be written in full is no success.
+int finish(int status) {
+  errno = 0;
+  std::cout.flush();
+  const bool flushed = std::fflush(stdout) == 0;
+  const int error = errno;
+  if (flushed && std::cout && !std::ferror(stdout)) return status;
+  std::cerr << "hartmethods: cannot write to standard output"
+            << (error != 0 ? ": " + std::string(std::strerror(error)) : std::string()) << '\n';
+  return status == kReturned ? kStopped : status;
+}
+
+int dispatch(int argc, char** argv) {
   if (argc < 2) {
     std::cerr << kUsageText;
     return kUsage;
@@ -256,4 +285,14 @@ int main(int argc, char** argv) {
     std::cerr << too_large.what << '\n';
     return kUsage;
   }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!standard_streams_open()) {
+    std::cerr << "hartmethods: standard output is closed: nothing could be shown\n";
+    return kStopped;
+  }
+  return finish(dispatch(argc, argv));
 }

@@ -139,6 +139,20 @@ expect 1 "1 passed, 1 failed" "" -- check --runtime "$dir/cut" "$dir/cut-cases"
 grep -qF "FD0101.so is no whole package module" "$dir/out" ||
   { echo "FAIL check does not say why the cut package failed"; cat "$dir/out"; failures=$((failures + 1)); }
 
+# A transcript or a listing that cannot be written is no success.
+for command in "run FD0101 SelfTest" "packages" "methods FD0101" "check $dir/cases/a.case" "--help"; do
+  # shellcheck disable=SC2086
+  $tool $command >/dev/full 2>"$dir/err"
+  status=$?
+  [ "$status" -eq 1 ] && grep -qF "hartmethods: cannot write to standard output: No space left on device" "$dir/err" ||
+    { echo "FAIL hartmethods $command >/dev/full: status $status"; cat "$dir/err"; failures=$((failures + 1)); }
+  # shellcheck disable=SC2086
+  $tool $command >&- 2>"$dir/err"
+  status=$?
+  [ "$status" -eq 1 ] && grep -qF "hartmethods: standard output is closed" "$dir/err" ||
+    { echo "FAIL hartmethods $command >&-: status $status"; cat "$dir/err"; failures=$((failures + 1)); }
+done
+
 # RUNTIME_DIR from the environment, unless --runtime is given.
 if RUNTIME_DIR=/nonexistent "$tool" methods FD0101 >/dev/null 2>&1; then
   echo "FAIL RUNTIME_DIR from the environment is not used"
