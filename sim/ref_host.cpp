@@ -157,7 +157,12 @@ RefHost::RefHost(std::shared_ptr<const MethodTable> table, const Script& script,
     if (initial.edited) store_.set_state(initial.variable, STATE_EDITED, true);
   }
   for (const auto& [command, exchanges] : script.commands) exchanges_.emplace(command, Exchanges{&exchanges});
-  const std::vector<std::string> existing = configs.names();
+  std::vector<std::string> existing;
+  if (!script.configs.empty()) {
+    Listing listing = configs.list();
+    if (listing.failure) throw Error("config " + quote_short(script.configs.front()) + ": " + *listing.failure);
+    existing = std::move(listing.names);
+  }
   for (const std::string& name : script.configs)
     if (std::find(existing.begin(), existing.end(), name) == existing.end()) {
       std::string why;
@@ -499,8 +504,15 @@ Int RefHost::ZOV_Scan(Int mode, Int first, Int last) {
 
 std::string RefHost::ZOV_GetConfigList() {
   operation();
+  const Listing listing = configs_.list();
+  // An empty list would read as "no files": a store that cannot be listed
+  // stops the run instead, saying why.
+  if (listing.failure) throw Error("ZOV_GetConfigList: " + *listing.failure);
+  if (diagnostics_)
+    for (const std::string& why : listing.skipped)
+      *diagnostics_ << "warning: ZOV_GetConfigList: " << why << "; it is not listed\n";
   std::string list;
-  for (const std::string& name : configs_.names()) {
+  for (const std::string& name : listing.names) {
     if (!list.empty()) list += ';';
     list += name;
   }

@@ -2,7 +2,11 @@
 // calls by name through the method table.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <limits>
 #include <memory>
 #include <sstream>
@@ -409,6 +413,31 @@ TEST(Services, NoNonFiniteValueIsSavedOrLoaded) {
   std::string why;
   EXPECT_FALSE(run.configs.save("c", {{"VAR_Y", Real{-INFINITY}}}, why));
   EXPECT_EQ(why, "VAR_Y holds -inf, which a configuration cannot keep");
+}
+
+// The list names on standard error each file it leaves out; a folder that
+// cannot be listed stops the run, never reads as "no files".
+TEST(Services, TheConfigurationListSaysWhatItCannotDo) {
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::temp_directory_path() / ("hart-list-" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  std::ofstream(folder / "broken.cfg") << "hartmethods configuration 1\nVAR_A int x\n";
+  sim::FolderConfigStore configs(folder);
+  const sim::Script script;
+  std::ostringstream out, warnings;
+  RefHost host(MethodTable{}, script, configs, sim::RunSetup{sim::Transcript(&out), nullptr, false, &warnings});
+  EXPECT_EQ(host.ZOV_GetConfigList(), "");
+  EXPECT_EQ(warnings.str(), "warning: ZOV_GetConfigList: " + (folder / "broken.cfg").string() +
+                                ":2: \"x\" is no integer; it is not listed\n");
+  fs::remove_all(folder);
+  try {
+    host.ZOV_GetConfigList();
+    FAIL() << "an unlistable folder gave a list";
+  } catch (const Error& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "ZOV_GetConfigList: cannot list the folder " + folder.string() + ": No such file or directory");
+  }
+  EXPECT_EQ(out.str(), "ZOV_GetConfigList -> \"\"\n");
 }
 
 TEST(CallByName, ResolvesWhenCalledAndStopsOnWhatCannotBeCalled) {

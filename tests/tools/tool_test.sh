@@ -111,7 +111,25 @@ mkdir "$dir/store"
 printf 'hartmethods configuration 1\nVAR_A int x\n' >"$dir/store/broken.cfg"
 printf 'hartmethods configuration 1\nVAR_A int 1\n' >"$dir/store/good.cfg"
 printf 'select 0\n' >"$dir/pick.script"
-expect 0 'ZOV_GetConfigList -> "good"' "" -- run --script "$dir/pick.script" --config-dir "$dir/store" FD0101 LoadConfig
+expect 0 'ZOV_GetConfigList -> "good"' "warning: ZOV_GetConfigList: $dir/store/broken.cfg:2: \"x\" is no integer; it is not listed" \
+  -- run --script "$dir/pick.script" --config-dir "$dir/store" FD0101 LoadConfig
+# A configuration with CRLF line ends is one; a read-only one is not replaced.
+printf 'hartmethods configuration 1\r\nVAR_A int 2\r\n' >"$dir/store/dos.cfg"
+printf 'select 0\nshow VAR_A\n' >"$dir/pick.script"
+expect 0 'show VAR_A 2' "" -- run --script "$dir/pick.script" --config-dir "$dir/store" FD0101 LoadConfig
+chmod a-w "$dir/store/good.cfg"
+printf 'enter "good"\n' >"$dir/save.script"
+expect 0 'ZOV_SaveConfig "good" 0 -> 1' "warning: ZOV_SaveConfig \"good\" failed: $dir/store/good.cfg is read-only; it is left as it is" \
+  -- run --script "$dir/save.script" --config-dir "$dir/store" FD0101 SaveConfig 0
+grep -qx 'VAR_A int 1' "$dir/store/good.cfg" || { echo "FAIL a save replaced the read-only good.cfg"; failures=$((failures + 1)); }
+chmod u+w "$dir/store/good.cfg"
+# The temporary file of a save that was killed goes with the next save.
+printf 'hartmethods configuration 1\n' >"$dir/store/.good.cfg.99999-1-0123456789abcdef.tmp"
+printf 'enter "new"\n' >"$dir/save.script"
+expect 0 'ZOV_SaveConfig "new" 0 -> 0' "" -- run --script "$dir/save.script" --config-dir "$dir/store" FD0101 SaveConfig 0
+[ -e "$dir/store/.good.cfg.99999-1-0123456789abcdef.tmp" ] &&
+  { echo "FAIL a dead save's temporary file was left"; failures=$((failures + 1)); }
+rm -f "$dir/store/new.cfg" "$dir/store/dos.cfg"
 # A config line never replaces a file of that name that is no configuration.
 printf 'config "broken"\n' >"$dir/seed.script"
 expect 1 "" "error: config \"broken\": $dir/store/broken.cfg:2: " -- run --script "$dir/seed.script" --config-dir "$dir/store" FD0101 SelfTest
