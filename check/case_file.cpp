@@ -208,12 +208,12 @@ std::vector<Case> parse_cases(std::string_view text, std::string name) {
   return CaseText(text, std::move(name)).parse();
 }
 
-std::vector<std::string> run_case(const Case& test, const Loader& loader) {
+std::vector<std::string> run_case(const Case& test, const Loader& loader, Limits limits) {
   std::ostringstream out;
   MemoryConfigStore configs;
   try {
     RunSetup setup{Transcript(&out)};
-    setup.limits = kRunLimits;
+    setup.limits = limits;
     run_method(loader, test.package, test.method, test.args.values(), test.script, configs, setup);
   } catch (const std::exception& e) {
     out << "error: " << replace_all(e.what(), loader.runtime_dir().string(), "RUNTIME_DIR") << '\n';
@@ -252,7 +252,8 @@ std::string diff_lines(const std::vector<std::string>& expected, int expected_fi
   return out.str();
 }
 
-CaseOutcome check_case_file(const std::filesystem::path& file, const Loader& runtime, const Loader& test_runtime) {
+CaseOutcome check_case_file(const std::filesystem::path& file, const Loader& runtime, const Loader& test_runtime,
+                            Limits limits) {
   const Input input = read_input(file);
   if (input.too_large) return {false, input.why + "\n", true};
   if (!input.content) return {false, "FAIL " + file.string() + "\n  cannot read the file\n"};
@@ -261,7 +262,7 @@ CaseOutcome check_case_file(const std::filesystem::path& file, const Loader& run
     const std::vector<Case> cases = parse_cases(*input.content, file.filename().string());
     std::string report;
     for (const Case& test : cases) {
-      std::vector<std::string> actual = run_case(test, test.test_runtime ? test_runtime : runtime);
+      std::vector<std::string> actual = run_case(test, test.test_runtime ? test_runtime : runtime, limits);
       std::string diff = diff_lines(test.expected, test.expected_first_line, actual);
       if (diff.empty()) continue;
       report.append("FAIL ").append(file.string());

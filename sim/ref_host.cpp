@@ -190,15 +190,14 @@ std::string RefHost::running() const { return calls().empty() ? std::string("(no
 
 void RefHost::operation() {
   if (limits_.operations != 0 && ++operations_ > limits_.operations)
-    throw LimitError(running() + ": more than " + text(static_cast<Int>(limits_.operations)) +
-                     " host operations and calls in one run; it loops without end");
+    throw LimitError(running() + ": the bound of " + text(static_cast<Int>(limits_.operations)) +
+                     " host operations and calls was reached");
 }
 
 void RefHost::dialog() {
   operation();
   if (limits_.dialogs != 0 && ++dialogs_ > limits_.dialogs)
-    throw LimitError(running() + ": more than " + text(static_cast<Int>(limits_.dialogs)) +
-                     " dialogs in one run; it asks again whatever the answer");
+    throw LimitError(running() + ": the bound of " + text(static_cast<Int>(limits_.dialogs)) + " dialogs was reached");
 }
 
 // ---- Command engine ---------------------------------------------------------

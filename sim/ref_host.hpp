@@ -81,14 +81,15 @@ class Device {
 };
 
 // Bounds of one run, 0 for none. A run that reaches one stops with LimitError,
-// naming the method that was running: a method that asks again whatever the
-// answer, or loops without end over host operations.
+// naming the method that was running and the bound it reached (a method may
+// ask again by design while values come, so the bound says nothing of why).
 struct Limits {
   std::size_t dialogs = 0;
   std::size_t operations = 0;
 };
 
-// The bounds of a run of the tool and of a case file.
+// The bounds of a run of the tool and of a case file, unless given; a run
+// at a terminal has no bound of dialogs, since its user can stop it.
 inline constexpr Limits kRunLimits{1000, 100000};
 
 class LimitError : public Error {

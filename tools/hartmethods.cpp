@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -31,7 +32,7 @@ constexpr int kUsage = 2;
 
 constexpr std::string_view kUsageText =
     "usage:\n"
-    "  hartmethods run [--runtime DIR] [--script FILE] [--config-dir DIR] PACKAGE METHOD [ARG...]\n"
+    "  hartmethods run [--runtime DIR] [--script FILE] [--config-dir DIR] [BOUNDS] PACKAGE METHOD [ARG...]\n"
     "      loads PACKAGE, calls METHOD with the ARGs (integers, reals, or identifier\n"
     "      names such as PRIVATE_COMMAND_181) and prints the transcript of every host\n"
     "      operation; without --script, standard input answers the dialogs\n"
@@ -39,7 +40,7 @@ constexpr std::string_view kUsageText =
     "      prints every package under RUNTIME_DIR/dd\n"
     "  hartmethods methods [--runtime DIR] PACKAGE\n"
     "      prints the names of the methods of PACKAGE's table\n"
-    "  hartmethods check [--runtime DIR] CASE|DIR...\n"
+    "  hartmethods check [--runtime DIR] [BOUNDS] CASE|DIR...\n"
     "      runs case files (every *.case under a DIR), prints a diff for each that\n"
     "      fails, then N passed, N failed\n"
     "  hartmethods --help\n"
@@ -47,6 +48,9 @@ constexpr std::string_view kUsageText =
     "PACKAGE is a path under RUNTIME_DIR without extension (dd/system/SYS,\n"
     "dd/built-in/Common/Special/FD0101) or a bare stem of six hex digits (FD0101,\n"
     "or fd0101).\n"
+    "BOUNDS stop a run that reaches them: --max-dialogs N (default 1000, none\n"
+    "for a run at a terminal) and --max-operations N (host operations and calls,\n"
+    "default 100000); 0 is no bound.\n"
     "RUNTIME_DIR is --runtime, else the environment variable RUNTIME_DIR, else\n"
     "the runtime tree of the build. Exit status: 0 the method returned, 1 the run\n"
     "stopped on an error, 2 a usage error or a bad script.\n";
@@ -60,8 +64,19 @@ struct Options {
   std::string runtime;
   std::string script;
   std::string config_dir;
+  std::optional<std::size_t> max_dialogs;
+  std::optional<std::size_t> max_operations;
   std::vector<std::string> positional;
 };
+
+// A bound given on the command line: a decimal count, 0 for none.
+std::size_t bound(std::string_view option, const std::string& value) {
+  std::size_t count = 0;
+  const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), count);
+  if (ec != std::errc{} || end != value.data() + value.size())
+    throw Usage{std::string(option) + " takes a count (0: no bound), not " + sim::quote_short(value)};
+  return count;
+}
 
 Options parse_options(int argc, char** argv) {
   Options options;
@@ -77,6 +92,11 @@ Options parse_options(int argc, char** argv) {
     if (arg == "--runtime") value(options.runtime);
     else if (arg == "--script" && options.command == "run") value(options.script);
     else if (arg == "--config-dir" && options.command == "run") value(options.config_dir);
+    else if ((arg == "--max-dialogs" || arg == "--max-operations") && (options.command == "run" || options.command == "check")) {
+      std::string count;
+      value(count);
+      (arg == "--max-dialogs" ? options.max_dialogs : options.max_operations) = bound(arg, count);
+    }
     else if (arg.starts_with("--")) throw Usage{"unknown option " + std::string(arg) + " for " + options.command};
     else options.positional.emplace_back(arg);
   }
@@ -116,6 +136,17 @@ const std::string& package_argument(const std::string& package) {
   if (std::any_of(package.begin(), package.end(), control))
     throw Usage{"no package can be named " + sim::quote_short(package)};
   return package;
+}
+
+// The bounds of a run: as given, else the default ones, but for a user at a
+// terminal no bound of dialogs (a method may ask again by design while values
+// are typed, and that user can stop it).
+sim::Limits limits(const Options& options, bool at_terminal) {
+  sim::Limits limits = sim::kRunLimits;
+  if (at_terminal) limits.dialogs = 0;
+  if (options.max_dialogs) limits.dialogs = *options.max_dialogs;
+  if (options.max_operations) limits.operations = *options.max_operations;
+  return limits;
 }
 
 int run(const Options& options) {
@@ -159,7 +190,7 @@ int run(const Options& options) {
   sim::Terminal terminal{std::cin, std::cerr};
   sim::RunSetup setup{sim::Transcript(&std::cout), options.script.empty() || at_terminal ? &terminal : nullptr,
                       options.script.empty() && at_terminal, &std::cerr};
-  setup.limits = sim::kRunLimits;
+  setup.limits = limits(options, at_terminal);
   const Loader loader(runtime_dir(options));
   try {
     sim::run_method(loader, options.positional[0], options.positional[1], args.values(), script, configs, setup);
@@ -217,7 +248,7 @@ int check_cases(const Options& options) {
   int passed = 0, failed = 0;
   bool too_large = false;
   for (const std::string& file : files) {
-    hart::check::CaseOutcome outcome = hart::check::check_case_file(file, runtime, test_runtime);
+    hart::check::CaseOutcome outcome = hart::check::check_case_file(file, runtime, test_runtime, limits(options, false));
     if (outcome.passed) {
       ++passed;
     } else {

@@ -118,7 +118,7 @@ TEST(CaseRun, AMethodThatLoopsWithoutEndStopsNamingIt) {
       "package FFF501\nruntime tests\nmethod PollUntilFailure\n---\n", "endless.case");
   const std::vector<std::string> lines = hart::check::run_case(cases.at(0), hart::Loader(HART_TEST_RUNTIME_DIR));
   ASSERT_FALSE(lines.empty());
-  EXPECT_EQ(lines.back(), "error: PollUntilFailure: more than 100000 host operations and calls in one run; it loops without end");
+  EXPECT_EQ(lines.back(), "error: PollUntilFailure: the bound of 100000 host operations and calls was reached");
 }
 
 }  // namespace

@@ -331,13 +331,13 @@ TEST(Limits, ARunThatAsksOrLoopsWithoutEndStopsNamingTheMethod) {
     host.run("Outer", {});
     FAIL() << "no limit reached";
   } catch (const sim::LimitError& e) {
-    EXPECT_STREQ(e.what(), "AskForever: more than 50 dialogs in one run; it asks again whatever the answer");
+    EXPECT_STREQ(e.what(), "AskForever: the bound of 50 dialogs was reached");
   }
   try {
     host.run("SpinForever", {});
     FAIL() << "no limit reached";
   } catch (const sim::LimitError& e) {
-    EXPECT_STREQ(e.what(), "SpinForever: more than 1000 host operations and calls in one run; it loops without end");
+    EXPECT_STREQ(e.what(), "SpinForever: the bound of 1000 host operations and calls was reached");
   }
 }
 

@@ -75,11 +75,32 @@ grep -q PRIVATE_COMMAND_190 "$dir/out" && { echo "FAIL a typed nan reached the d
 printf 'set VAR_ACTUAL_VALUE 0.0\nenter "nan"\n' >"$dir/nan.script"
 expect 1 "" "error: $dir/nan.script:2: VAR_ACTUAL_VALUE takes a finite number, not \"nan\"" \
   -- run --script "$dir/nan.script" 932005 PressureLowerTrim
-# A run that loops or asks without end stops at its bounds, naming the method:
-# a device that never fails, and the end of input that cancels every dialog.
-expect 1 "" "error: PollUntilFailure: more than 100000 host operations and calls in one run" \
+# A run that loops or asks without end stops at its bounds, naming the method
+# and the bound it reached: a device that never fails, and the end of input
+# that cancels every dialog. The bounds are options of run and check.
+expect 1 "" "error: PollUntilFailure: the bound of 100000 host operations and calls was reached" \
   -- run --runtime "$test_runtime" --script /dev/null FFF501 PollUntilFailure
-expect 1 "" "error: AskUntilConfirmed: more than 1000 dialogs in one run" -- run --runtime "$test_runtime" FFF501 AskUntilConfirmed
+expect 1 "" "error: AskUntilConfirmed: the bound of 1000 dialogs was reached" -- run --runtime "$test_runtime" FFF501 AskUntilConfirmed
+expect 1 "" "error: AskUntilConfirmed: the bound of 7 dialogs was reached" \
+  -- run --max-dialogs 7 --runtime "$test_runtime" FFF501 AskUntilConfirmed
+expect 1 "" "error: PollUntilFailure: the bound of 50 host operations and calls was reached" \
+  -- run --runtime "$test_runtime" --max-operations 50 --script /dev/null FFF501 PollUntilFailure
+# LoopTest asks again by design while values are typed: no bound of dialogs stops it.
+(printf 'y\n'; yes 4 | head -3000) >"$dir/typed"
+input="$dir/typed" expect 0 "return" "" -- run --max-dialogs 0 FD0101 LoopTest
+expect 2 "" "hartmethods: --max-dialogs takes a count (0: no bound), not \"x\"" -- run --max-dialogs x FD0101 SelfTest
+# At a terminal (here the pseudo-terminal of script(1)) a run has no bound of dialogs.
+if command -v script >/dev/null; then
+  (printf 'y\n'; yes 4 | head -1200; printf '\004') |
+    timeout 60 script -qec "'$tool' run FD0101 LoopTest" /dev/null >"$dir/pty" 2>&1
+  [ "$(grep -ac 'GET_LOCAL_VAR_VALUE' "$dir/pty")" -gt 1000 ] && ! grep -aq "bound of" "$dir/pty" ||
+    { echo "FAIL a run at a terminal stopped at a bound of dialogs"; tail -5 "$dir/pty"; failures=$((failures + 1)); }
+fi
+# The call and two reads.
+printf 'package FFF501\nruntime tests\nmethod PollUntilFailure\n---\n%s\n%s\n%s\n' \
+  'ReadCommand PRIVATE_COMMAND_200 -> 0x00' 'ReadCommand PRIVATE_COMMAND_200 -> 0x00' \
+  'error: PollUntilFailure: the bound of 3 host operations and calls was reached' >"$dir/bounded.case"
+expect 0 "1 passed, 0 failed" "" -- check --max-operations 3 "$dir/bounded.case"
 
 # Inputs are bounded: an endless script or case file is refused at its bound,
 # a line of standard input too.
