@@ -70,7 +70,8 @@ bool is_blank_or_comment(std::string_view line) {
 
 class CaseText {
  public:
-  CaseText(std::string_view text, std::string name) : lines_(split(text, '\n')), name_(std::move(name)) {}
+  CaseText(std::string_view text, std::string name)
+      : lines_(split(without_byte_order_mark(text), '\n')), name_(std::move(name)) {}
 
   std::vector<Case> parse() const {
     for (std::size_t i = 0; i < lines_.size(); ++i)
@@ -237,8 +238,11 @@ std::string diff_lines(const std::vector<std::string>& expected, int expected_fi
 
   std::ostringstream out;
   out << "  - expected (line of the case file)   + actual (line of the transcript)\n";
-  auto minus = [&](std::size_t i) { out << "  - " << expected_first_line + static_cast<int>(i) << ": " << expected[i] << '\n'; };
-  auto plus = [&](std::size_t j) { out << "  + " << j + 1 << ": " << actual[j] << '\n'; };
+  // Lines as the terminal can show them: control bytes and trailing blanks as \xHH.
+  auto minus = [&](std::size_t i) {
+    out << "  - " << expected_first_line + static_cast<int>(i) << ": " << visible_line(expected[i]) << '\n';
+  };
+  auto plus = [&](std::size_t j) { out << "  + " << j + 1 << ": " << visible_line(actual[j]) << '\n'; };
   std::size_t i = 0, j = 0;
   while (i < n || j < m) {
     if (i < n && j < m && expected[i] == actual[j]) {

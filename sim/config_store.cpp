@@ -134,8 +134,9 @@ std::optional<Snapshot> parse_snapshot(std::string_view content) {
 }
 
 std::optional<Snapshot> parse_snapshot(std::string_view content, std::string& why) {
-  std::vector<std::string_view> lines = split(content, '\n');
-  // A file written with CRLF line ends (an editor elsewhere) reads the same.
+  // A file written with CRLF line ends or a byte-order mark (an editor
+  // elsewhere) reads the same.
+  std::vector<std::string_view> lines = split(without_byte_order_mark(content), '\n');
   for (std::string_view& line : lines)
     if (line.ends_with('\r')) line.remove_suffix(1);
   if (lines.front() != FolderConfigStore::kHeader) {

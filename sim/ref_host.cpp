@@ -174,7 +174,11 @@ Result RefHost::run(std::string_view method, Args args) {
   Result result = call(method, args);
   if (transcript_.on()) {
     log(return_line(result));
-    for (const std::string& variable : script_.shows) log("show " + variable + " " + store_.display(variable));
+    // A shown value may hold anything a device sent: it must not drive the terminal.
+    for (const std::string& variable : script_.shows) {
+      const Datum* value = store_.value(variable);
+      log("show " + variable + " " + (value ? display_visible(*value) : std::string("0")));
+    }
   }
   if (diagnostics_ && next_answer_ < script_.answers.size()) {
     const std::size_t left = script_.answers.size() - next_answer_;

@@ -294,7 +294,14 @@ Input read_input(const std::filesystem::path& path) {
   return input;
 }
 
+std::string_view without_byte_order_mark(std::string_view text) {
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+  return text;
+}
+
 Script parse_script(std::string_view text, std::string name) {
+  text = without_byte_order_mark(text);
   Script script;
   script.name = std::move(name);
   Parser parser(script);

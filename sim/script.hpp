@@ -79,8 +79,12 @@ inline constexpr std::string_view kScriptedServices[] = {
     "ZOV_SaveConfig", "ZOV_LoadAndCommitConfig", "ZOV_DeleteConfig", "ZOV_SetLang", "ZOV_SetRole",
 };
 
-// Reads a run script; `name` is the file name used in messages. Throws
-// ScriptError at the first line that is wrong.
+// The text without the UTF-8 byte-order mark that some editors put first.
+std::string_view without_byte_order_mark(std::string_view text);
+
+// Reads a run script; `name` is the file name used in messages. A byte-order
+// mark at its start is skipped. Throws ScriptError at the first line that is
+// wrong.
 Script parse_script(std::string_view text, std::string name);
 
 // The blank-separated fields of one line; a text field is written in double

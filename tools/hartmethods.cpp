@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "host/loader.hpp"
+#include "host/method.hpp"
 #include "check/case_file.hpp"
 #include "sim/ref_host.hpp"
 
@@ -30,21 +31,36 @@ constexpr int kReturned = 0;
 constexpr int kStopped = 1;
 constexpr int kUsage = 2;
 
-constexpr std::string_view kUsageText =
-    "usage:\n"
-    "  hartmethods run [--runtime DIR] [--script FILE] [--config-dir DIR] [BOUNDS] PACKAGE METHOD [ARG...]\n"
-    "      loads PACKAGE, calls METHOD with the ARGs (integers, reals, or identifier\n"
-    "      names such as PRIVATE_COMMAND_181) and prints the transcript of every host\n"
-    "      operation; without --script, standard input answers the dialogs\n"
-    "  hartmethods packages [--runtime DIR]\n"
-    "      prints every package under RUNTIME_DIR/dd\n"
-    "  hartmethods methods [--runtime DIR] PACKAGE\n"
-    "      prints the names of the methods of PACKAGE's table\n"
-    "  hartmethods check [--runtime DIR] [BOUNDS] CASE|DIR...\n"
-    "      runs case files (every *.case under a DIR), prints a diff for each that\n"
-    "      fails, then N passed, N failed\n"
-    "  hartmethods --help\n"
+// The help of each command, and the notes they share.
+struct CommandHelp {
+  std::string_view command;
+  std::string_view text;
+};
+constexpr CommandHelp kCommandHelp[] = {
+    {"run",
+     "  hartmethods run [--runtime DIR] [--script FILE] [--config-dir DIR] [BOUNDS] PACKAGE METHOD [ARG...]\n"
+     "      loads PACKAGE, calls METHOD with the ARGs (integers, reals, or identifier\n"
+     "      names such as PRIVATE_COMMAND_181) and prints the transcript of every host\n"
+     "      operation; without --script, standard input answers the dialogs;\n"
+     "      --config-dir keeps the configuration files in DIR between runs\n"},
+    {"packages",
+     "  hartmethods packages [--runtime DIR]\n"
+     "      prints every package under RUNTIME_DIR/dd\n"},
+    {"methods",
+     "  hartmethods methods [--runtime DIR] PACKAGE\n"
+     "      prints the names of the methods of PACKAGE's table\n"},
+    {"check",
+     "  hartmethods check [--runtime DIR] [BOUNDS] CASE|DIR...\n"
+     "      runs case files (every *.case under a DIR), prints a diff for each that\n"
+     "      fails, then N passed, N failed\n"},
+};
+constexpr std::string_view kGeneralHelp =
+    "  hartmethods --help | -h      this help (COMMAND -h: that command's)\n"
+    "  hartmethods --version\n";
+constexpr std::string_view kNotes =
     "\n"
+    "Options take their value as --option VALUE or --option=VALUE; -- ends the\n"
+    "options (an ARG such as -5 is no option).\n"
     "PACKAGE is a path under RUNTIME_DIR without extension (dd/system/SYS,\n"
     "dd/built-in/Common/Special/FD0101) or a bare stem of six hex digits (FD0101,\n"
     "or fd0101).\n"
@@ -52,11 +68,38 @@ constexpr std::string_view kUsageText =
     "for a run at a terminal) and --max-operations N (host operations and calls,\n"
     "default 100000); 0 is no bound.\n"
     "RUNTIME_DIR is --runtime, else the environment variable RUNTIME_DIR, else\n"
-    "the runtime tree of the build. Exit status: 0 the method returned, 1 the run\n"
-    "stopped on an error, 2 a usage error or a bad script.\n";
+    "the runtime tree of the build. Exit status: 0 the method returned (or all\n"
+    "cases passed), 1 the run stopped on an error (or a case failed, or standard\n"
+    "output could not be written), 2 a usage error, a bad script or case file,\n"
+    "or one too large.\n";
+
+// The help of one command, or of all when `command` is none of them.
+std::string help(std::string_view command) {
+  std::string text = "usage:\n";
+  bool one = false;
+  for (const CommandHelp& h : kCommandHelp)
+    if (h.command == command) {
+      text += h.text;
+      one = true;
+    }
+  if (!one) {
+    for (const CommandHelp& h : kCommandHelp) text += h.text;
+    text += kGeneralHelp;
+  }
+  return text.append(kNotes);
+}
+
+// The tool's version, and the interface version of the package modules it loads.
+const std::string kVersion = "hartmethods 1.0 (package interface version " + std::to_string(kInterfaceVersion) + ")";
 
 struct Usage {
   std::string what;
+};
+
+// -h, --help or --version where an option may stand: that is printed, and
+// nothing is run.
+struct Shown {
+  std::string text;
 };
 
 struct Options {
@@ -78,27 +121,67 @@ std::size_t bound(std::string_view option, const std::string& value) {
   return count;
 }
 
+// The options, a row each: its name, the commands that take it, and where
+// its value goes. Every option takes a value.
+struct OptionRow {
+  std::string_view name;
+  std::string_view commands;  // blank-separated
+  void (*store)(Options&, std::string_view name, const std::string& value);
+};
+constexpr OptionRow kOptions[] = {
+    {"--runtime", "run packages methods check", [](Options& o, std::string_view, const std::string& v) { o.runtime = v; }},
+    {"--script", "run", [](Options& o, std::string_view, const std::string& v) { o.script = v; }},
+    {"--config-dir", "run", [](Options& o, std::string_view, const std::string& v) { o.config_dir = v; }},
+    {"--max-dialogs", "run check",
+     [](Options& o, std::string_view n, const std::string& v) { o.max_dialogs = bound(n, v); }},
+    {"--max-operations", "run check",
+     [](Options& o, std::string_view n, const std::string& v) { o.max_operations = bound(n, v); }},
+};
+
+bool takes(const OptionRow& row, std::string_view command) {
+  for (std::string_view rest = row.commands; !rest.empty();) {
+    const std::size_t blank = rest.find(' ');
+    if (rest.substr(0, blank) == command) return true;
+    rest = blank == std::string_view::npos ? std::string_view() : rest.substr(blank + 1);
+  }
+  return false;
+}
+
+// An argument that stands for an option: a "-" and then no digit or ".", so
+// that a negative ARG (-5, -0x1F, -.5) stays an argument.
+bool is_option(std::string_view arg) {
+  return arg.size() > 1 && arg[0] == '-' && !(arg[1] >= '0' && arg[1] <= '9') && arg[1] != '.';
+}
+
 Options parse_options(int argc, char** argv) {
   Options options;
   options.command = argv[1];
+  bool options_end = false;
   for (int i = 2; i < argc; ++i) {
-    std::string_view arg = argv[i];
-    auto value = [&](std::string& into) {
-      // An empty value (an unset shell variable) must not fall back to the
-      // default: a configuration folder given so would silently keep nothing.
-      if (i + 1 >= argc || *argv[i + 1] == '\0') throw Usage{std::string(arg) + " needs a value"};
-      into = argv[++i];
-    };
-    if (arg == "--runtime") value(options.runtime);
-    else if (arg == "--script" && options.command == "run") value(options.script);
-    else if (arg == "--config-dir" && options.command == "run") value(options.config_dir);
-    else if ((arg == "--max-dialogs" || arg == "--max-operations") && (options.command == "run" || options.command == "check")) {
-      std::string count;
-      value(count);
-      (arg == "--max-dialogs" ? options.max_dialogs : options.max_operations) = bound(arg, count);
+    const std::string_view arg = argv[i];
+    if (options_end || !is_option(arg)) {
+      options.positional.emplace_back(arg);
+      continue;
     }
-    else if (arg.starts_with("--")) throw Usage{"unknown option " + std::string(arg) + " for " + options.command};
-    else options.positional.emplace_back(arg);
+    if (arg == "--") {
+      options_end = true;
+      continue;
+    }
+    if (arg == "-h" || arg == "--help") throw Shown{help(options.command)};
+    if (arg == "--version") throw Shown{kVersion + "\n"};
+    const std::size_t equals = arg.find('=');
+    const std::string_view name = arg.substr(0, equals);
+    const auto row = std::find_if(std::begin(kOptions), std::end(kOptions), [&](const OptionRow& r) {
+      return r.name == name && takes(r, options.command);
+    });
+    if (row == std::end(kOptions)) throw Usage{"unknown option " + std::string(name) + " for " + options.command};
+    std::string value;
+    if (equals != std::string_view::npos) value = std::string(arg.substr(equals + 1));
+    else if (i + 1 < argc) value = argv[++i];
+    // An empty value (an unset shell variable) must not fall back to the
+    // default: a configuration folder given so would silently keep nothing.
+    if (value.empty()) throw Usage{std::string(name) + " needs a value"};
+    row->store(options, name, value);
   }
   return options;
 }
@@ -293,24 +376,33 @@ int finish(int status) {
 
 int dispatch(int argc, char** argv) {
   if (argc < 2) {
-    std::cerr << kUsageText;
+    std::cerr << help("");
     return kUsage;
   }
-  std::string_view command = argv[1];
-  for (int i = 1; i < argc; ++i)
-    if (std::string_view(argv[i]) == "--help" || (i == 1 && command == "-h")) {
-      std::cout << kUsageText;
-      return kReturned;
-    }
+  const std::string_view command = argv[1];
+  if (command == "--help" || command == "-h") {
+    std::cout << help("");
+    return kReturned;
+  }
+  if (command == "--version") {
+    std::cout << kVersion << '\n';
+    return kReturned;
+  }
   try {
+    if (is_option(command)) throw Usage{"unknown option " + std::string(command)};
+    if (std::none_of(std::begin(kCommandHelp), std::end(kCommandHelp),
+                     [&](const CommandHelp& h) { return h.command == command; }))
+      throw Usage{"unknown command " + std::string(command)};
     Options options = parse_options(argc, argv);
     if (command == "run") return run(options);
     if (command == "packages") return packages(options);
     if (command == "methods") return methods(options);
-    if (command == "check") return check_cases(options);
-    throw Usage{"unknown command " + std::string(command)};
+    return check_cases(options);
+  } catch (const Shown& shown) {
+    std::cout << shown.text;
+    return kReturned;
   } catch (const Usage& usage) {
-    std::cerr << "hartmethods: " << usage.what << "\n\n" << kUsageText;
+    std::cerr << "hartmethods: " << usage.what << "\n\n" << help(command);
     return kUsage;
   } catch (const TooLarge& too_large) {
     std::cerr << too_large.what << '\n';

@@ -88,6 +88,21 @@ TEST(CaseTable, WrongLinesNameFileLineAndWhat) {
   }
 }
 
+// A diff shows what the terminal cannot: a trailing blank and a control byte,
+// each as \xHH. A byte-order mark before the first line is no part of it.
+TEST(CaseFile, DiffsShowTrailingBlanksAndControlBytes) {
+  const std::vector<Case> cases =
+      parse_cases("\xEF\xBB\xBFpackage FD0101\nmethod SelfTest\n---\nreturn \n", "bom.case");
+  ASSERT_EQ(cases.size(), 1u);
+  EXPECT_EQ(cases[0].package, "FD0101");
+  EXPECT_EQ(hart::check::diff_lines({"return ", "ok"}, 4, {"return", "\x1b]0;x\a"}),
+            "  - expected (line of the case file)   + actual (line of the transcript)\n"
+            "  + 1: return\n"
+            "  + 2: \\x1B]0;x\\x07\n"
+            "  - 4: return\\x20\n"
+            "  - 5: ok\n");
+}
+
 TEST(CaseTable, CheckNamesEachFailingCaseByItsLine) {
   const std::filesystem::path file =
       std::filesystem::path(testing::TempDir()) / ("case_table_" + std::to_string(::getpid()) + ".case");

@@ -80,6 +80,14 @@ TEST(Script, NonFiniteRealsAreWordsOfTheirOwn) {
   EXPECT_THROW(args.add({"-inf", false}), std::invalid_argument);
 }
 
+TEST(Script, AByteOrderMarkAtTheStartIsSkipped) {
+  const Script s = parse_script("\xEF\xBB\xBFok\r\nshow VAR_A\n", "bom.script");
+  EXPECT_EQ(s.answers.size(), 1u);
+  EXPECT_EQ(s.shows, (std::vector<std::string>{"VAR_A"}));
+  // Only at the start: elsewhere it is a byte of the line.
+  EXPECT_THROW(parse_script("ok\n\xEF\xBB\xBFok\n", "bom.script"), ScriptError);
+}
+
 TEST(Script, AHashAfterBlanksOutsideATextBeginsAComment) {
   const Script s = parse_script(
       "set VAR_T \"a # b\"   # the text keeps its #\n"

@@ -36,6 +36,35 @@ expect 0 "usage:" "" -- --help
 expect 2 "" "usage:" --
 expect 2 "" "unknown command" -- frobnicate
 expect 2 "" "unknown option --frob" -- run FD0101 SelfTest --frob
+# Command-line conventions: an unknown option wherever it stands, a command's
+# own help, --option=value, --version, -- before an argument such as -5.
+expect 2 "" "hartmethods: unknown option -x for run" -- run -x FD0101 SelfTest
+expect 2 "" "hartmethods: unknown option -x for run" -- run FD0101 SelfTest -x
+expect 2 "" "hartmethods: unknown option --script for packages" -- packages --script x
+expect 2 "" "hartmethods: unknown option -x" -- -x
+expect 0 "usage:" "" -- run -h
+grep -q "hartmethods check" "$dir/out" && { echo "FAIL run -h shows more than run's help"; failures=$((failures + 1)); }
+expect 0 "  hartmethods check [--runtime DIR] [BOUNDS] CASE|DIR..." "" -- check --help
+expect 0 "hartmethods 1.0 (package interface version 1)" "" -- --version
+expect 0 "show VAR_PV 1.5" "" -- run --script="$dir/device.script" FD0101 ReadDeviceInfo
+expect 1 "" "the bound of 2 dialogs was reached" -- run --max-dialogs=2 --runtime="$test_runtime" FFF501 AskUntilConfirmed
+expect 2 "" "hartmethods: --script needs a value" -- run --script= FD0101 SelfTest
+printf 'enter "plant"\n' >"$dir/name.script"
+expect 0 'ZOV_SaveConfig "plant" -1 -> 0' "" -- run --script "$dir/name.script" FD0101 SaveConfig -1
+expect 0 'ZOV_SaveConfig "plant" -1 -> 0' "" -- run --script "$dir/name.script" -- FD0101 SaveConfig -1
+# A byte-order mark before the first line of a script or a case file is skipped.
+printf '\xef\xbb\xbfreply UNIVERSAL_COMMAND_1 VAR_PV 2.5\nshow VAR_PV\n' >"$dir/bom.script"
+expect 0 "show VAR_PV 2.5" "" -- run --script "$dir/bom.script" FD0101 ReadDeviceInfo
+printf '\xef\xbb\xbfpackage dd/system/COMMON\nmethod WriteMessage\n---\nsend_command UNIVERSAL_COMMAND_17 -> 0x00\nreturn\n' >"$dir/bom.case"
+expect 0 "1 passed, 0 failed" "" -- check "$dir/bom.case"
+# A shown value and a diff never drive the terminal: control bytes and
+# trailing blanks are written \xHH.
+printf 'set VAR_TAG "\033[2J\033]0;pwned\a"\nshow VAR_TAG\n' >"$dir/escape.script"
+expect 0 'show VAR_TAG "\x1B[2J\x1B]0;pwned\x07"' "" -- run --script "$dir/escape.script" FD0101 SelfTest
+printf 'package dd/system/COMMON\nmethod WriteMessage\nset VAR_TAG "\033[2J"\nshow VAR_TAG\n---\nsend_command UNIVERSAL_COMMAND_17 -> 0x00\nreturn \nshow VAR_TAG "x"\n' >"$dir/escape.case"
+expect 1 '  - 7: return\x20' "" -- check "$dir/escape.case"
+grep -qxF '  + 3: show VAR_TAG "\x1B[2J"' "$dir/out" && ! grep -q $'\033' "$dir/out" ||
+  { echo "FAIL a diff shows a control byte"; cat -v "$dir/out"; failures=$((failures + 1)); }
 expect 2 "" "\"1x\" is no method argument" -- run FD0101 SelfTest 1x
 expect 2 "" "$dir/bad.script:2: unknown directive bogus" -- run --script "$dir/bad.script" FD0101 SelfTest
 expect 0 "show VAR_PV 1.5" "" -- run FD0101 ReadDeviceInfo --script "$dir/device.script"
