@@ -1,7 +1,6 @@
 #include "check/case_file.hpp"
 
 #include <algorithm>
-#include <fstream>
 #include <sstream>
 
 #include "host/text.hpp"
