@@ -433,8 +433,11 @@ Int RefHost::GET_LOCAL_VAR_VALUE(std::string_view prompt, Variable variable) {
       wrong_answer(*answer, dialog_text);
     }
   } else {
-    // A value that does not fit the variable is refused, and asked again.
+    // A value that does not fit the variable is refused, and asked again;
+    // each asking again counts as a dialog, so that a pipe of refused values
+    // ends at the run's bound.
     for (std::string refusal;;) {
+      if (!refusal.empty()) dialog();
       const std::optional<Datum> value = user_->enter(prompt, variable.name, store_.display(variable.name), refusal);
       if (!value) {
         result = UI_ACTION_CANCEL;

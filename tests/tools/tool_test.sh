@@ -101,6 +101,8 @@ printf 'nan\n' >"$dir/typed"
 input="$dir/typed" expect 0 'GET_LOCAL_VAR_VALUE "请输入当前实际压力值: Please input actual value:" VAR_ACTUAL_VALUE -> 1' \
   "VAR_ACTUAL_VALUE takes a finite number, not nan; again:" -- run 932005 PressureLowerTrim
 grep -q PRIVATE_COMMAND_190 "$dir/out" && { echo "FAIL a typed nan reached the device"; failures=$((failures + 1)); }
+# A pipe of refused values ends at the bound of dialogs.
+input=<(yes nan) expect 1 "" "error: PressureLowerTrim: the bound of 1000 dialogs was reached" -- run 932005 PressureLowerTrim
 printf 'set VAR_ACTUAL_VALUE 0.0\nenter "nan"\n' >"$dir/nan.script"
 expect 1 "" "error: $dir/nan.script:2: VAR_ACTUAL_VALUE takes a finite number, not \"nan\"" \
   -- run --script "$dir/nan.script" 932005 PressureLowerTrim
