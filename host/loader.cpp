@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstring>
 #include <unordered_set>
+#include <vector>
 
 namespace hart {
 
@@ -55,7 +56,7 @@ std::string module_fault(const std::filesystem::path& file) {
   const auto size = static_cast<std::uint64_t>(status.st_size);
   auto read_at = [&](void* into, std::size_t bytes, std::uint64_t offset) {
     return within(offset, bytes, size) &&
-           ::pread(fd, into, bytes, static_cast<off_t>(offset)) == static_cast<ssize_t>(bytes);
+           (bytes == 0 || ::pread(fd, into, bytes, static_cast<off_t>(offset)) == static_cast<ssize_t>(bytes));
   };
   ElfW(Ehdr) header{};
   if (!read_at(&header, sizeof header, 0) || std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0)
@@ -67,23 +68,20 @@ std::string module_fault(const std::filesystem::path& file) {
   if (header.e_phentsize != sizeof(ElfW(Phdr)) ||
       !within(header.e_phoff, std::uint64_t{header.e_phnum} * header.e_phentsize, size))
     return "it is cut short: its program headers are not whole";
-  for (std::uint64_t i = 0; i < header.e_phnum; ++i) {
-    ElfW(Phdr) segment{};
-    if (!read_at(&segment, sizeof segment, header.e_phoff + i * sizeof segment) ||
-        !within(segment.p_offset, segment.p_filesz, size))
-      return "it is cut short: a segment lies past its end";
-  }
+  // Each table is read in one go.
+  std::vector<ElfW(Phdr)> segments(header.e_phnum);
+  if (!read_at(segments.data(), segments.size() * sizeof(ElfW(Phdr)), header.e_phoff))
+    return "it is cut short: its program headers are not whole";
+  for (const ElfW(Phdr)& segment : segments)
+    if (!within(segment.p_offset, segment.p_filesz, size)) return "it is cut short: a segment lies past its end";
   if (header.e_shnum != 0 && header.e_shentsize != sizeof(ElfW(Shdr)))
     return "its section headers are of a foreign size";
-  if (!within(header.e_shoff, std::uint64_t{header.e_shnum} * header.e_shentsize, size))
+  std::vector<ElfW(Shdr)> sections(header.e_shnum);
+  if (!read_at(sections.data(), sections.size() * sizeof(ElfW(Shdr)), header.e_shoff))
     return "it is cut short: its section headers are not whole";
-  for (std::uint64_t i = 0; i < header.e_shnum; ++i) {
-    ElfW(Shdr) section{};
-    if (!read_at(&section, sizeof section, header.e_shoff + i * sizeof section))
-      return "it is cut short: its section headers are not whole";
+  for (const ElfW(Shdr)& section : sections)
     if (section.sh_type != SHT_NOBITS && !within(section.sh_offset, section.sh_size, size))
       return "it is cut short: a section lies past its end";
-  }
   return {};
 }
 
@@ -124,11 +122,16 @@ class TableBuilder final : public Package {
     std::filesystem::path file = loader_.module_file(path);
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) throw failure("no package file " + file.string());
-    if (const std::string fault = module_fault(file); !fault.empty())
-      throw failure(file.string() + " is no whole package module: " + fault);
     // Modules stay mapped for the life of the process: the table holds code and
-    // row data of every module it was built from.
-    void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+    // row data of every module it was built from. A module opened before is
+    // taken as it is; any other is checked whole before the dynamic loader maps it.
+    constexpr int kOpen = RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE;
+    void* handle = dlopen(file.c_str(), kOpen | RTLD_NOLOAD);
+    if (!handle) {
+      if (const std::string fault = module_fault(file); !fault.empty())
+        throw failure(file.string() + " is no whole package module: " + fault);
+      handle = dlopen(file.c_str(), kOpen);
+    }
     if (!handle) throw failure(dlerror());
     auto main = reinterpret_cast<PackageMain>(dlsym(handle, "hart_package"));
     if (!main) throw failure(file.string() + " is not a package module");
