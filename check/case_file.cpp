@@ -1,7 +1,6 @@
 #include "check/case_file.hpp"
 
 #include <algorithm>
-#include <fstream>
 #include <sstream>
 
 #include "host/text.hpp"
@@ -70,7 +69,8 @@ bool is_blank_or_comment(std::string_view line) {
 
 class CaseText {
  public:
-  CaseText(std::string_view text, std::string name) : lines_(split(text, '\n')), name_(std::move(name)) {}
+  CaseText(std::string_view text, std::string name)
+      : lines_(split(without_byte_order_mark(text), '\n')), name_(std::move(name)) {}
 
   std::vector<Case> parse() const {
     for (std::size_t i = 0; i < lines_.size(); ++i)
@@ -208,12 +208,12 @@ std::vector<Case> parse_cases(std::string_view text, std::string name) {
   return CaseText(text, std::move(name)).parse();
 }
 
-std::vector<std::string> run_case(const Case& test, const Loader& loader) {
+std::vector<std::string> run_case(const Case& test, const Loader& loader, Limits limits) {
   std::ostringstream out;
   MemoryConfigStore configs;
   try {
     RunSetup setup{Transcript(&out)};
-    setup.limits = kRunLimits;
+    setup.limits = limits;
     run_method(loader, test.package, test.method, test.args.values(), test.script, configs, setup);
   } catch (const std::exception& e) {
     out << "error: " << replace_all(e.what(), loader.runtime_dir().string(), "RUNTIME_DIR") << '\n';
@@ -237,8 +237,11 @@ std::string diff_lines(const std::vector<std::string>& expected, int expected_fi
 
   std::ostringstream out;
   out << "  - expected (line of the case file)   + actual (line of the transcript)\n";
-  auto minus = [&](std::size_t i) { out << "  - " << expected_first_line + static_cast<int>(i) << ": " << expected[i] << '\n'; };
-  auto plus = [&](std::size_t j) { out << "  + " << j + 1 << ": " << actual[j] << '\n'; };
+  // Lines as the terminal can show them: control bytes and trailing blanks as \xHH.
+  auto minus = [&](std::size_t i) {
+    out << "  - " << expected_first_line + static_cast<int>(i) << ": " << visible_line(expected[i]) << '\n';
+  };
+  auto plus = [&](std::size_t j) { out << "  + " << j + 1 << ": " << visible_line(actual[j]) << '\n'; };
   std::size_t i = 0, j = 0;
   while (i < n || j < m) {
     if (i < n && j < m && expected[i] == actual[j]) {
@@ -252,17 +255,17 @@ std::string diff_lines(const std::vector<std::string>& expected, int expected_fi
   return out.str();
 }
 
-CaseOutcome check_case_file(const std::filesystem::path& file, const Loader& runtime, const Loader& test_runtime) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return {false, "FAIL " + file.string() + "\n  cannot read the file\n"};
-  std::ostringstream content;
-  content << in.rdbuf();
+CaseOutcome check_case_file(const std::filesystem::path& file, const Loader& runtime, const Loader& test_runtime,
+                            Limits limits) {
+  const Input input = read_input(file);
+  if (input.too_large) return {false, input.why + "\n", true};
+  if (!input.content) return {false, "FAIL " + file.string() + "\n  cannot read the file\n"};
   try {
     // Messages name the file alone, so a case reads the same from any folder.
-    const std::vector<Case> cases = parse_cases(content.str(), file.filename().string());
+    const std::vector<Case> cases = parse_cases(*input.content, file.filename().string());
     std::string report;
     for (const Case& test : cases) {
-      std::vector<std::string> actual = run_case(test, test.test_runtime ? test_runtime : runtime);
+      std::vector<std::string> actual = run_case(test, test.test_runtime ? test_runtime : runtime, limits);
       std::string diff = diff_lines(test.expected, test.expected_first_line, actual);
       if (diff.empty()) continue;
       report.append("FAIL ").append(file.string());

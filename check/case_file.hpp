@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/loader.hpp"
+#include "sim/ref_host.hpp"
 #include "sim/script.hpp"
 
 namespace hart::check {
@@ -35,7 +36,7 @@ std::vector<Case> parse_cases(std::string_view text, std::string name);
 // The transcript of the case's run, one string a line, ending in
 // "error: MESSAGE" when the run stopped. In messages the runtime tree's
 // folder reads RUNTIME_DIR, so a case holds in every build.
-std::vector<std::string> run_case(const Case& test, const Loader& loader);
+std::vector<std::string> run_case(const Case& test, const Loader& loader, sim::Limits limits = sim::kRunLimits);
 
 // A readable diff of expected against actual lines; empty when they agree.
 std::string diff_lines(const std::vector<std::string>& expected, int expected_first_line,
@@ -46,7 +47,11 @@ std::string diff_lines(const std::vector<std::string>& expected, int expected_fi
 struct CaseOutcome {
   bool passed = false;
   std::string report;
+  // The file is larger than a case file may be (the report says so): a
+  // usage error rather than a failing case.
+  bool too_large = false;
 };
-CaseOutcome check_case_file(const std::filesystem::path& file, const Loader& runtime, const Loader& test_runtime);
+CaseOutcome check_case_file(const std::filesystem::path& file, const Loader& runtime, const Loader& test_runtime,
+                            sim::Limits limits = sim::kRunLimits);
 
 }  // namespace hart::check

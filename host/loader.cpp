@@ -1,14 +1,89 @@
 #include "host/loader.hpp"
 
 #include <dlfcn.h>
+#include <elf.h>
+#include <fcntl.h>
+#include <link.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <unordered_set>
+#include <vector>
 
 namespace hart {
 
 namespace {
+
+// The ELF machine of this host's modules.
+#if defined(__x86_64__)
+constexpr int kHostMachine = EM_X86_64;
+#elif defined(__aarch64__)
+constexpr int kHostMachine = EM_AARCH64;
+#elif defined(__i386__)
+constexpr int kHostMachine = EM_386;
+#elif defined(__arm__)
+constexpr int kHostMachine = EM_ARM;
+#elif defined(__riscv)
+constexpr int kHostMachine = EM_RISCV;
+#else
+#error "no ELF machine known for this host"
+#endif
+constexpr unsigned char kHostClass = sizeof(void*) == 8 ? ELFCLASS64 : ELFCLASS32;
+constexpr unsigned char kHostData = __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__ ? ELFDATA2LSB : ELFDATA2MSB;
+
+// True when [offset, offset + size) lies within a file of `file_size` bytes.
+bool within(std::uint64_t offset, std::uint64_t size, std::uint64_t file_size) {
+  return offset <= file_size && size <= file_size - offset;
+}
+
+// Why the file is no whole module of this host, or empty when it is one. The
+// dynamic loader maps the file's segments as they are: a segment past the end
+// of a cut file faults when touched (a bus error), so a module must hold every
+// segment, its section header table and every section before it is opened.
+std::string module_fault(const std::filesystem::path& file) {
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::string("cannot be read: ") + std::strerror(errno);
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  struct stat status{};
+  if (::fstat(fd, &status) != 0) return std::string("cannot be read: ") + std::strerror(errno);
+  const auto size = static_cast<std::uint64_t>(status.st_size);
+  auto read_at = [&](void* into, std::size_t bytes, std::uint64_t offset) {
+    return within(offset, bytes, size) &&
+           (bytes == 0 || ::pread(fd, into, bytes, static_cast<off_t>(offset)) == static_cast<ssize_t>(bytes));
+  };
+  ElfW(Ehdr) header{};
+  if (!read_at(&header, sizeof header, 0) || std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0)
+    return "it is no ELF module";
+  if (header.e_ident[EI_CLASS] != kHostClass || header.e_ident[EI_DATA] != kHostData ||
+      header.e_machine != kHostMachine)
+    return "it is an ELF module for another machine";
+  if (header.e_type != ET_DYN) return "it is no shared module";
+  if (header.e_phentsize != sizeof(ElfW(Phdr)) ||
+      !within(header.e_phoff, std::uint64_t{header.e_phnum} * header.e_phentsize, size))
+    return "it is cut short: its program headers are not whole";
+  // Each table is read in one go.
+  std::vector<ElfW(Phdr)> segments(header.e_phnum);
+  if (!read_at(segments.data(), segments.size() * sizeof(ElfW(Phdr)), header.e_phoff))
+    return "it is cut short: its program headers are not whole";
+  for (const ElfW(Phdr)& segment : segments)
+    if (!within(segment.p_offset, segment.p_filesz, size)) return "it is cut short: a segment lies past its end";
+  if (header.e_shnum != 0 && header.e_shentsize != sizeof(ElfW(Shdr)))
+    return "its section headers are of a foreign size";
+  std::vector<ElfW(Shdr)> sections(header.e_shnum);
+  if (!read_at(sections.data(), sections.size() * sizeof(ElfW(Shdr)), header.e_shoff))
+    return "it is cut short: its section headers are not whole";
+  for (const ElfW(Shdr)& section : sections)
+    if (section.sh_type != SHT_NOBITS && !within(section.sh_offset, section.sh_size, size))
+      return "it is cut short: a section lies past its end";
+  return {};
+}
 
 // Loads nested deeper than this stop, even without a cycle.
 constexpr std::size_t kMaxLoadDepth = 16;
@@ -48,8 +123,15 @@ class TableBuilder final : public Package {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) throw failure("no package file " + file.string());
     // Modules stay mapped for the life of the process: the table holds code and
-    // row data of every module it was built from.
-    void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+    // row data of every module it was built from. A module opened before is
+    // taken as it is; any other is checked whole before the dynamic loader maps it.
+    constexpr int kOpen = RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE;
+    void* handle = dlopen(file.c_str(), kOpen | RTLD_NOLOAD);
+    if (!handle) {
+      if (const std::string fault = module_fault(file); !fault.empty())
+        throw failure(file.string() + " is no whole package module: " + fault);
+      handle = dlopen(file.c_str(), kOpen);
+    }
     if (!handle) throw failure(dlerror());
     auto main = reinterpret_cast<PackageMain>(dlsym(handle, "hart_package"));
     if (!main) throw failure(file.string() + " is not a package module");

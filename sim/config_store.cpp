@@ -1,11 +1,14 @@
 #include "sim/config_store.hpp"
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <random>
 #include <system_error>
@@ -46,6 +49,13 @@ bool ConfigStore::save(std::string_view name, const Snapshot& values, std::strin
     why = refused(name);
     return false;
   }
+  // A value no configuration can hold is not saved, so that no file is
+  // written that would not load.
+  for (const auto& [variable, value] : values)
+    if (const Real* real = std::get_if<Real>(&value); real && !std::isfinite(*real)) {
+      why = variable + " holds " + text(*real) + ", which a configuration cannot keep";
+      return false;
+    }
   return do_save(name, values, why);
 }
 
@@ -67,10 +77,10 @@ bool ConfigStore::remove(std::string_view name, std::string& why) {
 
 // ---- In memory --------------------------------------------------------------
 
-std::vector<std::string> MemoryConfigStore::names() const {
-  std::vector<std::string> out;
-  for (const auto& [name, values] : configs_) out.push_back(name);
-  return out;
+Listing MemoryConfigStore::list() const {
+  Listing listing;
+  for (const auto& [name, values] : configs_) listing.names.push_back(name);
+  return listing;
 }
 
 bool MemoryConfigStore::do_save(std::string_view name, const Snapshot& values, std::string&) {
@@ -124,7 +134,11 @@ std::optional<Snapshot> parse_snapshot(std::string_view content) {
 }
 
 std::optional<Snapshot> parse_snapshot(std::string_view content, std::string& why) {
-  std::vector<std::string_view> lines = split(content, '\n');
+  // A file written with CRLF line ends or a byte-order mark (an editor
+  // elsewhere) reads the same.
+  std::vector<std::string_view> lines = split(without_byte_order_mark(content), '\n');
+  for (std::string_view& line : lines)
+    if (line.ends_with('\r')) line.remove_suffix(1);
   if (lines.front() != FolderConfigStore::kHeader) {
     why = "1: not a configuration (the first line is not \"" + std::string(FolderConfigStore::kHeader) + "\")";
     return std::nullopt;
@@ -155,6 +169,8 @@ std::optional<Snapshot> parse_snapshot(std::string_view content, std::string& wh
       Real real = 0;
       auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), real);
       if (ec != std::errc{} || end != v.data() + v.size()) return fail(quote_short(v) + " is no real");
+      // A configuration holds values a user could type: finite numbers.
+      if (!std::isfinite(real)) return fail(v + " is no finite real");
       values.emplace_back(f[0].text, real);
     } else if (kind == "text" && f[2].quoted) {
       values.emplace_back(f[0].text, v);
@@ -216,30 +232,6 @@ int create_temporary(const std::filesystem::path& folder, std::string_view stem,
   return -1;
 }
 
-// The whole content of a file; empty with `why` set when it cannot be read.
-std::optional<std::string> read_file(const std::filesystem::path& path, std::string& why) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    why = errno == ENOENT ? "no file " + path.string() : "cannot read " + path.string() + ": " + system_error(errno);
-    return std::nullopt;
-  }
-  std::string content;
-  char buffer[8192];
-  for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      why = "cannot read " + path.string() + ": " + system_error(errno);
-      ::close(fd);
-      return std::nullopt;
-    }
-    if (n == 0) break;
-    content.append(buffer, static_cast<std::size_t>(n));
-  }
-  ::close(fd);
-  return content;
-}
-
 }  // namespace
 
 std::filesystem::path FolderConfigStore::file(std::string_view name) const {
@@ -260,24 +252,89 @@ std::optional<std::string> FolderConfigStore::unusable(const std::filesystem::pa
   return std::nullopt;
 }
 
-std::vector<std::string> FolderConfigStore::names() const {
-  std::vector<std::string> out;
-  std::error_code ec;
-  for (auto it = std::filesystem::directory_iterator(folder_, ec);
-       !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
-    std::string file_name = it->path().filename().string();
-    if (!it->is_regular_file(ec) || !file_name.ends_with(kExtension)) continue;
-    std::string name = file_name.substr(0, file_name.size() - kExtension.size());
-    // A file that does not load is no configuration the user could choose.
-    std::string why;
-    if (config_name_is_safe(name) && do_load(name, why)) out.push_back(std::move(name));
+namespace {
+
+// A name create_temporary gives: "." STEM "." PID "-" SERIAL "-" 16 hex digits ".tmp".
+bool is_temporary_name(std::string_view name) {
+  if (!name.starts_with('.') || !name.ends_with(FolderConfigStore::kTemporarySuffix)) return false;
+  name.remove_suffix(FolderConfigStore::kTemporarySuffix.size());
+  const std::size_t dot = name.rfind('.');
+  if (dot == 0 || dot == std::string_view::npos) return false;
+  const std::string_view tag = name.substr(dot + 1);
+  const std::size_t first = tag.find('-'), second = tag.rfind('-');
+  if (first == std::string_view::npos || first == second || second + 17 != tag.size()) return false;
+  auto all = [](std::string_view s, auto digit) { return !s.empty() && std::all_of(s.begin(), s.end(), digit); };
+  auto decimal = [](char c) { return c >= '0' && c <= '9'; };
+  auto hexadecimal = [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); };
+  return all(tag.substr(0, first), decimal) && all(tag.substr(first + 1, second - first - 1), decimal) &&
+         all(tag.substr(second + 1), hexadecimal);
+}
+
+// A file that no one may write: the user keeps it as it is.
+bool is_read_only(const std::filesystem::path& path) {
+  struct stat status{};
+  if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return false;
+  // Root may write anything, so the permission bits themselves decide too.
+  return (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path.c_str(), W_OK) != 0;
+}
+
+int open_folder(const std::filesystem::path& folder) {
+  return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
+}  // namespace
+
+void FolderConfigStore::remove_leftovers(int folder_fd, bool for_save) const {
+  if (folder_fd < 0) return;
+  if (::flock(folder_fd, LOCK_EX | LOCK_NB) == 0) {
+    // No save runs: every temporary file is a dead save's.
+    std::error_code ec;
+    for (auto it = std::filesystem::directory_iterator(folder_, ec);
+         !ec && it != std::filesystem::directory_iterator(); it.increment(ec))
+      if (is_temporary_name(it->path().filename().string()) && it->is_regular_file(ec)) ::unlink(it->path().c_str());
   }
-  std::sort(out.begin(), out.end());
-  return out;
+  // The save's own lock (a conversion from the exclusive one, if taken); a
+  // list keeps none. Where the file system has no such locks, nothing is
+  // removed and saves go on without.
+  if (for_save) ::flock(folder_fd, LOCK_SH);
+  else ::flock(folder_fd, LOCK_UN);
+}
+
+Listing FolderConfigStore::list() const {
+  Listing listing;
+  const int folder_fd = open_folder(folder_);
+  remove_leftovers(folder_fd, false);
+  if (folder_fd >= 0) ::close(folder_fd);
+  std::error_code ec;
+  auto it = std::filesystem::directory_iterator(folder_, ec);
+  for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+    std::string file_name = it->path().filename().string();
+    std::error_code kind;
+    if (!file_name.ends_with(kExtension) || !it->is_regular_file(kind)) continue;
+    std::string name = file_name.substr(0, file_name.size() - kExtension.size());
+    // A file that does not load is no configuration the user could choose;
+    // it is named, so that a user who looks for it learns why.
+    std::string why;
+    if (!config_name_is_safe(name)) listing.skipped.push_back(it->path().string() + ": " + refused(name));
+    else if (do_load(name, why)) listing.names.push_back(std::move(name));
+    else listing.skipped.push_back(why);
+  }
+  if (ec) {
+    listing.names.clear();
+    listing.failure = "cannot list the folder " + folder_.string() + ": " + ec.message();
+  }
+  std::sort(listing.names.begin(), listing.names.end());
+  std::sort(listing.skipped.begin(), listing.skipped.end());
+  return listing;
 }
 
 bool FolderConfigStore::do_save(std::string_view name, const Snapshot& values, std::string& why) {
   const std::string content = format_snapshot(values);
+  // A file that would not be read back is not written.
+  if (content.size() > kLargestInput) {
+    why = "the configuration would be too large (more than " + text(static_cast<Int>(kLargestInput)) + " bytes)";
+    return false;
+  }
   const std::filesystem::path target = file(name);
   // A file of that name that is no configuration is not the store's to
   // replace, as it is not its to remove.
@@ -286,6 +343,20 @@ bool FolderConfigStore::do_save(std::string_view name, const Snapshot& values, s
     why += "; it is left as it is";
     return false;
   }
+  if (is_read_only(target)) {
+    why = target.string() + " is read-only; it is left as it is";
+    return false;
+  }
+  // The lock on the folder, held while the temporary file exists, tells other
+  // runs that it is no dead save's; it goes with the descriptor.
+  const int folder_fd = open_folder(folder_);
+  remove_leftovers(folder_fd, true);
+  struct Closer {
+    int fd;
+    ~Closer() {
+      if (fd >= 0) ::close(fd);
+    }
+  } folder_lock{folder_fd};
   std::filesystem::path temporary;
   const int fd = create_temporary(folder_, target.filename().string(), ++saves_, temporary);
   if (fd < 0) {
@@ -317,9 +388,12 @@ bool FolderConfigStore::do_save(std::string_view name, const Snapshot& values, s
 
 std::optional<Snapshot> FolderConfigStore::do_load(std::string_view name, std::string& why) const {
   const std::filesystem::path path = file(name);
-  std::optional<std::string> content = read_file(path, why);
-  if (!content) return std::nullopt;
-  std::optional<Snapshot> values = parse_snapshot(*content, why);
+  Input input = read_input(path);
+  if (!input.content) {
+    why = input.why;
+    return std::nullopt;
+  }
+  std::optional<Snapshot> values = parse_snapshot(*input.content, why);
   if (!values) why = path.string() + ":" + why;
   return values;
 }
@@ -329,6 +403,10 @@ bool FolderConfigStore::do_remove(std::string_view name, std::string& why) {
   // other files whose names end in .cfg.
   if (!do_load(name, why)) return false;
   const std::filesystem::path path = file(name);
+  if (is_read_only(path)) {
+    why = path.string() + " is read-only; it is left as it is";
+    return false;
+  }
   if (::unlink(path.c_str()) != 0) {
     why = "cannot remove " + path.string() + ": " + system_error(errno);
     return false;

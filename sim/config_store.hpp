@@ -22,12 +22,23 @@ using Snapshot = std::vector<std::pair<std::string, Datum>>;
 // "/", "\\", ";" (the separator of the list of names) or a control character.
 bool config_name_is_safe(std::string_view name);
 
+// What a store holds: the names of its configurations that load, sorted by
+// bytes; each stored file that does not read as a configuration, with why
+// ("DIR/x.cfg:2: ..."); and, when the store cannot be listed at all, why
+// (then `names` is empty and means nothing).
+struct Listing {
+  std::vector<std::string> names;
+  std::vector<std::string> skipped;
+  std::optional<std::string> failure;
+};
+
 class ConfigStore {
  public:
   virtual ~ConfigStore() = default;
 
-  // The names of the stored configurations that load, sorted by bytes.
-  virtual std::vector<std::string> names() const = 0;
+  virtual Listing list() const = 0;
+  // The names of list(): none when the store cannot be listed.
+  std::vector<std::string> names() const { return list().names; }
   // Replaces or creates the configuration; false when the name is refused,
   // a file of that name is no configuration, or nothing could be written (an
   // older file of that name is then intact).
@@ -51,7 +62,7 @@ class ConfigStore {
 // Configurations that live for one run.
 class MemoryConfigStore final : public ConfigStore {
  public:
-  std::vector<std::string> names() const override;
+  Listing list() const override;
 
  protected:
   bool do_save(std::string_view name, const Snapshot& values, std::string& why) override;
@@ -67,11 +78,15 @@ class MemoryConfigStore final : public ConfigStore {
 // (created exclusively, never named *.cfg), syncs it, renames it over NAME.cfg
 // and syncs the folder: a reader sees the old file or the new one, whole,
 // whatever other saves run or die meanwhile. A temporary file left by a save
-// that died is never listed or loaded.
+// that died is never listed or loaded, and is removed by the next save or
+// list that finds no save running: every save holds a shared lock (flock) on
+// the folder while its temporary file exists, and the removal takes the
+// exclusive lock without waiting. A NAME.cfg without any write permission is
+// the user's to keep: neither replaced nor removed.
 class FolderConfigStore final : public ConfigStore {
  public:
   explicit FolderConfigStore(std::filesystem::path folder) : folder_(std::move(folder)) {}
-  std::vector<std::string> names() const override;
+  Listing list() const override;
 
   // Empty when `folder` is a folder in which files can be created; else why not.
   static std::optional<std::string> unusable(const std::filesystem::path& folder);
@@ -87,6 +102,10 @@ class FolderConfigStore final : public ConfigStore {
 
  private:
   std::filesystem::path file(std::string_view name) const;
+  // Removes the temporary files of saves that died, when the lock on the
+  // folder (`folder_fd`) shows that no save runs; leaves the descriptor
+  // holding the shared lock of a save when `for_save`.
+  void remove_leftovers(int folder_fd, bool for_save) const;
   std::filesystem::path folder_;
   std::uint64_t saves_ = 0;  // tells apart the temporary files of this store's saves
 };

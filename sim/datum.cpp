@@ -45,41 +45,86 @@ std::size_t utf8_sequence(std::string_view text) {
 }
 }  // namespace
 
-std::string quote_short(std::string_view text) {
-  constexpr std::size_t kShownBytes = 40;
+namespace {
+
+void append_hex(std::string& out, unsigned char byte) {
   constexpr char kDigits[] = "0123456789ABCDEF";
-  std::string out = "\"";
+  out += "\\x";
+  out += kDigits[byte >> 4];
+  out += kDigits[byte & 0xFu];
+}
+
+// The length of the printable UTF-8 sequence at the start of `text`: a valid
+// one that is no C1 control (U+0080 to U+009F, which a terminal may obey).
+std::size_t printable_sequence(std::string_view text) {
+  const std::size_t length = utf8_sequence(text);
+  if (length == 2 && static_cast<unsigned char>(text[0]) == 0xC2 && static_cast<unsigned char>(text[1]) < 0xA0)
+    return 0;
+  return length;
+}
+
+// Up to `limit` bytes of `text` with every byte that is not printable as
+// \xHH; `quoted` also escapes " \ and the line end as in a quoted text.
+// Gives the number of bytes shown.
+std::size_t append_visible(std::string& out, std::string_view text, std::size_t limit, bool quoted) {
   std::size_t at = 0;
-  while (at < text.size() && at < kShownBytes) {
+  while (at < text.size() && at < limit) {
     const char c = text[at];
     const auto byte = static_cast<unsigned char>(c);
     if (byte >= 0x80) {
-      if (const std::size_t length = utf8_sequence(text.substr(at))) {
+      if (const std::size_t length = printable_sequence(text.substr(at))) {
         out += text.substr(at, length);
         at += length;
         continue;
       }
     }
-    if (c == '"' || c == '\\') {
+    if (quoted && (c == '"' || c == '\\')) {
       out += '\\';
       out += c;
-    } else if (c == '\n') {
+    } else if (quoted && c == '\n') {
       out += "\\n";
     } else if (byte < 0x20 || byte >= 0x7F) {
-      out += "\\x";
-      out += kDigits[byte >> 4];
-      out += kDigits[byte & 0xFu];
+      append_hex(out, byte);
     } else {
       out += c;
     }
     ++at;
   }
+  return at;
+}
+
+}  // namespace
+
+std::string quote_short(std::string_view text) {
+  constexpr std::size_t kShownBytes = 40;
+  std::string out = "\"";
+  const std::size_t shown = append_visible(out, text, kShownBytes, true);
   out += '"';
-  if (at < text.size()) {
+  if (shown < text.size()) {
     out.insert(out.size() - 1, "...");
     out += " (" + hart::text(static_cast<Int>(text.size())) + " bytes)";
   }
   return out;
+}
+
+std::string quote_visible(std::string_view text) {
+  std::string out = "\"";
+  append_visible(out, text, text.size(), true);
+  return out += '"';
+}
+
+std::string visible_line(std::string_view line) {
+  std::size_t end = line.size();
+  while (end > 0 && (line[end - 1] == ' ' || line[end - 1] == '\t')) --end;
+  std::string out;
+  append_visible(out, line.substr(0, end), end, false);
+  for (const char blank : line.substr(end)) append_hex(out, static_cast<unsigned char>(blank));
+  return out;
+}
+
+std::string display_visible(const Datum& value) {
+  if (const std::string* text = std::get_if<std::string>(&value)) return quote_visible(*text);
+  return display(value);
 }
 
 std::string display(const Datum& value) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <thread>
 
 #include "host/constants.hpp"
@@ -45,8 +46,16 @@ std::string folded(std::string_view line) {
 std::optional<std::string> Terminal::line() {
   if (!ended_) {
     out_ << "> " << std::flush;
+    // A line is read up to its bound: an input without line ends (a pipe
+    // from /dev/zero) must not grow without end.
     std::string typed;
-    if (std::getline(in_, typed)) {
+    std::istream::int_type c = 0;
+    while ((c = in_.get()) != std::istream::traits_type::eof() && c != '\n') {
+      if (typed.size() == kLongestLine)
+        throw Error("standard input: a line longer than " + text(static_cast<Int>(kLongestLine)) + " bytes");
+      typed += static_cast<char>(c);
+    }
+    if (c == '\n' || !typed.empty()) {
       if (!typed.empty() && typed.back() == '\r') typed.pop_back();
       return typed;
     }
@@ -136,6 +145,10 @@ RefHost::RefHost(std::shared_ptr<const MethodTable> table, const Script& script,
       device_(setup.device),
       limits_(setup.limits) {
   for (const Script::Initial& initial : script.initial) {
+    // An edited value is one the user typed: it takes what an entered one does.
+    if (initial.edited)
+      if (std::string why = not_finite(initial.variable, initial.value); !why.empty())
+        throw Error(script.where(initial.line) + why);
     try {
       store_.assign(initial.variable, initial.value);
     } catch (const Error& e) {
@@ -144,7 +157,12 @@ RefHost::RefHost(std::shared_ptr<const MethodTable> table, const Script& script,
     if (initial.edited) store_.set_state(initial.variable, STATE_EDITED, true);
   }
   for (const auto& [command, exchanges] : script.commands) exchanges_.emplace(command, Exchanges{&exchanges});
-  const std::vector<std::string> existing = configs.names();
+  std::vector<std::string> existing;
+  if (!script.configs.empty()) {
+    Listing listing = configs.list();
+    if (listing.failure) throw Error("config " + quote_short(script.configs.front()) + ": " + *listing.failure);
+    existing = std::move(listing.names);
+  }
   for (const std::string& name : script.configs)
     if (std::find(existing.begin(), existing.end(), name) == existing.end()) {
       std::string why;
@@ -158,7 +176,11 @@ Result RefHost::run(std::string_view method, Args args) {
   Result result = call(method, args);
   if (transcript_.on()) {
     log(return_line(result));
-    for (const std::string& variable : script_.shows) log("show " + variable + " " + store_.display(variable));
+    // A shown value may hold anything a device sent: it must not drive the terminal.
+    for (const std::string& variable : script_.shows) {
+      const Datum* value = store_.value(variable);
+      log("show " + variable + " " + (value ? display_visible(*value) : std::string("0")));
+    }
   }
   if (diagnostics_ && next_answer_ < script_.answers.size()) {
     const std::size_t left = script_.answers.size() - next_answer_;
@@ -174,15 +196,14 @@ std::string RefHost::running() const { return calls().empty() ? std::string("(no
 
 void RefHost::operation() {
   if (limits_.operations != 0 && ++operations_ > limits_.operations)
-    throw LimitError(running() + ": more than " + text(static_cast<Int>(limits_.operations)) +
-                     " host operations and calls in one run; it loops without end");
+    throw LimitError(running() + ": the bound of " + text(static_cast<Int>(limits_.operations)) +
+                     " host operations and calls was reached");
 }
 
 void RefHost::dialog() {
   operation();
   if (limits_.dialogs != 0 && ++dialogs_ > limits_.dialogs)
-    throw LimitError(running() + ": more than " + text(static_cast<Int>(limits_.dialogs)) +
-                     " dialogs in one run; it asks again whatever the answer");
+    throw LimitError(running() + ": the bound of " + text(static_cast<Int>(limits_.dialogs)) + " dialogs was reached");
 }
 
 // ---- Command engine ---------------------------------------------------------
@@ -394,6 +415,28 @@ void RefHost::wrong_answer(const Script::Answer& answer, std::string_view dialog
               std::string(dialog_text));
 }
 
+std::string RefHost::not_finite(std::string_view variable, const Datum& value) const {
+  // A text variable keeps a text as typed ("nan" may be a name); every other
+  // variable would read it as the number it spells.
+  if (const Datum* old = store_.value(variable); old && std::holds_alternative<std::string>(*old)) return {};
+  std::optional<Real> number;
+  if (const Real* real = std::get_if<Real>(&value)) {
+    number = *real;
+  } else if (const std::string* typed = std::get_if<std::string>(&value)) {
+    // strtod reads every spelling of a non-finite number ("Infinity", "nan(1)")
+    // and a decimal too large for a real ("1e999") as such.
+    const char* begin = typed->c_str();
+    while (*begin == ' ' || *begin == '\t') ++begin;
+    char* end = nullptr;
+    const Real parsed = std::strtod(begin, &end);
+    while (end && (*end == ' ' || *end == '\t')) ++end;
+    if (end != begin && end && *end == '\0') number = parsed;
+  }
+  if (!number || std::isfinite(*number)) return {};
+  const std::string shown = std::holds_alternative<Real>(value) ? hart::text(*number) : quote_short(std::get<std::string>(value));
+  return std::string(variable) + " takes a finite number, not " + shown;
+}
+
 void RefHost::wait(Int milliseconds) const {
   if (waits_ && milliseconds > 0) std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
@@ -427,6 +470,8 @@ Int RefHost::GET_LOCAL_VAR_VALUE(std::string_view prompt, Variable variable) {
   Int result = UI_ACTION_OK;
   if (const Script::Answer* answer = next_answer(dialog_text)) {
     if (answer->kind == Script::Answer::Kind::enter) {
+      if (std::string why = not_finite(variable.name, answer->value); !why.empty())
+        throw Error(script_.where(answer->line) + why);
       try {
         store_.assign(variable.name, answer->value);
       } catch (const Error& e) {
@@ -439,13 +484,18 @@ Int RefHost::GET_LOCAL_VAR_VALUE(std::string_view prompt, Variable variable) {
       wrong_answer(*answer, dialog_text);
     }
   } else {
-    // A value that does not fit the variable is refused, and asked again.
+    // A value that does not fit the variable is refused, and asked again;
+    // each asking again counts as a dialog, so that a pipe of refused values
+    // ends at the run's bound.
     for (std::string refusal;;) {
+      if (!refusal.empty()) dialog();
       const std::optional<Datum> value = user_->enter(prompt, variable.name, store_.display(variable.name), refusal);
       if (!value) {
         result = UI_ACTION_CANCEL;
         break;
       }
+      refusal = not_finite(variable.name, *value);
+      if (!refusal.empty()) continue;
       try {
         store_.assign(variable.name, *value);
         break;
@@ -513,8 +563,15 @@ Int RefHost::ZOV_Scan(Int mode, Int first, Int last) {
 
 std::string RefHost::ZOV_GetConfigList() {
   operation();
+  const Listing listing = configs_.list();
+  // An empty list would read as "no files": a store that cannot be listed
+  // stops the run instead, saying why.
+  if (listing.failure) throw Error("ZOV_GetConfigList: " + *listing.failure);
+  if (diagnostics_)
+    for (const std::string& why : listing.skipped)
+      *diagnostics_ << "warning: ZOV_GetConfigList: " << why << "; it is not listed\n";
   std::string list;
-  for (const std::string& name : configs_.names()) {
+  for (const std::string& name : listing.names) {
     if (!list.empty()) list += ';';
     list += name;
   }
@@ -561,7 +618,13 @@ Int RefHost::ZOV_LoadAndCommitConfig(std::string_view name) {
     // as it was.
     Store committed = store_;
     try {
-      for (const auto& [variable, value] : *values) committed.assign(variable, value);
+      for (const auto& [variable, value] : *values) {
+        committed.assign(variable, value);
+        // A text such as "inf" would go into a number variable as no finite number.
+        if (const Datum* now = committed.value(variable); now && std::holds_alternative<Real>(*now) &&
+                                                          !std::isfinite(std::get<Real>(*now)))
+          throw Error(variable + " would take " + display(value) + ", which is no finite number");
+      }
     } catch (const Error& e) {
       why = e.what();
       return false;

@@ -49,6 +49,8 @@ class User {
 // cancelled, so the method backs out the way it does for a cancel.
 class Terminal final : public User {
  public:
+  // A line typed may be this long; a longer one stops the run with Error.
+  static constexpr std::size_t kLongestLine = 65536;
   Terminal(std::istream& in, std::ostream& out) : in_(in), out_(out) {}
   Int acknowledge(std::string_view text) override;
   std::optional<Datum> enter(std::string_view prompt, std::string_view variable, std::string_view current,
@@ -81,14 +83,15 @@ class Device {
 };
 
 // Bounds of one run, 0 for none. A run that reaches one stops with LimitError,
-// naming the method that was running: a method that asks again whatever the
-// answer, or loops without end over host operations.
+// naming the method that was running and the bound it reached (a method may
+// ask again by design while values come, so the bound says nothing of why).
 struct Limits {
   std::size_t dialogs = 0;
   std::size_t operations = 0;
 };
 
-// The bounds of a run of the tool and of a case file.
+// The bounds of a run of the tool and of a case file, unless given; a run
+// at a terminal has no bound of dialogs, since its user can stop it.
 inline constexpr Limits kRunLimits{1000, 100000};
 
 class LimitError : public Error {
@@ -201,6 +204,10 @@ class RefHost final : public Host {
   // The next scripted answer, or null when none is left and the user takes over.
   const Script::Answer* next_answer(std::string_view dialog);
   [[noreturn]] void wrong_answer(const Script::Answer& answer, std::string_view dialog) const;
+  // Why the user's `value` (entered or edited) cannot go into `variable`: a
+  // number variable, or one without a kind yet, takes only a finite number.
+  // Empty when it can.
+  std::string not_finite(std::string_view variable, const Datum& value) const;
   Int service_result(std::string_view service) const;
   // The frame of the three configuration services.
   template <typename Work>

@@ -1,7 +1,13 @@
 #include "sim/script.hpp"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <charconv>
+#include <cmath>
 
 #include "host/text.hpp"
 #include "sim/config_store.hpp"
@@ -84,9 +90,20 @@ Int parse_integer(const Field& field) {
 }
 
 namespace {
-// A decimal real, with a "." or an exponent ("4.0", "1e-3", "-2.5E+1").
+// "nan", "inf" or "-inf" (any case): the non-finite reals a device may report.
+bool is_non_finite_word(std::string_view s) {
+  if (s.starts_with('-')) s.remove_prefix(1);
+  auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  std::string word;
+  for (char c : s) word += lower(c);
+  return word == "nan" || word == "inf";
+}
+
+// A decimal real, with a "." or an exponent ("4.0", "1e-3", "-2.5E+1"), or
+// one of the words of a non-finite real.
 std::optional<Real> parse_real(std::string_view s) {
-  if (s.find_first_of(".eE") == std::string_view::npos || is_hexadecimal(s)) return std::nullopt;
+  if ((s.find_first_of(".eE") == std::string_view::npos && !is_non_finite_word(s)) || is_hexadecimal(s))
+    return std::nullopt;
   Real real = 0;
   auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), real);
   if (ec == std::errc{} && end == s.data() + s.size()) return real;
@@ -231,7 +248,8 @@ void MethodArguments::add(const Field& field) {
     values_.emplace_back(Identifier{names_->back()});
     return;
   }
-  if (std::optional<Real> real = parse_real(field.text)) {
+  // A method argument stands for what a user passes: a finite number.
+  if (std::optional<Real> real = parse_real(field.text); real && std::isfinite(*real)) {
     values_.emplace_back(*real);
     return;
   }
@@ -244,7 +262,46 @@ void MethodArguments::add(const Field& field) {
   }
 }
 
+Input read_input(const std::filesystem::path& path) {
+  Input input;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    const int error = errno;
+    input.why = error == ENOENT ? "no file " + path.string() : "cannot read " + path.string() + ": " + std::strerror(error);
+    return input;
+  }
+  std::string content;
+  char buffer[8192];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      input.why = "cannot read " + path.string() + ": " + std::strerror(errno);
+      ::close(fd);
+      return input;
+    }
+    if (n == 0) break;
+    if (content.size() + static_cast<std::size_t>(n) > kLargestInput) {
+      input.why = path.string() + ": too large (more than " + text(static_cast<Int>(kLargestInput)) + " bytes)";
+      input.too_large = true;
+      ::close(fd);
+      return input;
+    }
+    content.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  input.content = std::move(content);
+  return input;
+}
+
+std::string_view without_byte_order_mark(std::string_view text) {
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+  return text;
+}
+
 Script parse_script(std::string_view text, std::string name) {
+  text = without_byte_order_mark(text);
   Script script;
   script.name = std::move(name);
   Parser parser(script);

@@ -1,8 +1,10 @@
 #pragma once
 // The run script: how the scripted device answers and what the user answers.
 #include <deque>
+#include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -58,13 +60,31 @@ struct Script {
   std::string where(int line) const;
 };
 
+// Run scripts, case files and configuration files are read up to this size:
+// a larger one (or an endless one, such as a pipe that never ends) is refused.
+inline constexpr std::size_t kLargestInput = std::size_t{1} << 20;
+
+// The content of a file read whole, or why it cannot be: `why` is
+// "PATH: too large (more than N bytes)" when it exceeds kLargestInput, "no
+// file PATH" when it is missing, else "cannot read PATH: REASON".
+struct Input {
+  std::optional<std::string> content;
+  std::string why;
+  bool too_large = false;
+};
+Input read_input(const std::filesystem::path& path);
+
 // The communicator services whose result a `service` line may give.
 inline constexpr std::string_view kScriptedServices[] = {
     "ZOV_SaveConfig", "ZOV_LoadAndCommitConfig", "ZOV_DeleteConfig", "ZOV_SetLang", "ZOV_SetRole",
 };
 
-// Reads a run script; `name` is the file name used in messages. Throws
-// ScriptError at the first line that is wrong.
+// The text without the UTF-8 byte-order mark that some editors put first.
+std::string_view without_byte_order_mark(std::string_view text);
+
+// Reads a run script; `name` is the file name used in messages. A byte-order
+// mark at its start is skipped. Throws ScriptError at the first line that is
+// wrong.
 Script parse_script(std::string_view text, std::string name);
 
 // The blank-separated fields of one line; a text field is written in double

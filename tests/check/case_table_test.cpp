@@ -88,6 +88,21 @@ TEST(CaseTable, WrongLinesNameFileLineAndWhat) {
   }
 }
 
+// A diff shows what the terminal cannot: a trailing blank and a control byte,
+// each as \xHH. A byte-order mark before the first line is no part of it.
+TEST(CaseFile, DiffsShowTrailingBlanksAndControlBytes) {
+  const std::vector<Case> cases =
+      parse_cases("\xEF\xBB\xBFpackage FD0101\nmethod SelfTest\n---\nreturn \n", "bom.case");
+  ASSERT_EQ(cases.size(), 1u);
+  EXPECT_EQ(cases[0].package, "FD0101");
+  EXPECT_EQ(hart::check::diff_lines({"return ", "ok"}, 4, {"return", "\x1b]0;x\a"}),
+            "  - expected (line of the case file)   + actual (line of the transcript)\n"
+            "  + 1: return\n"
+            "  + 2: \\x1B]0;x\\x07\n"
+            "  - 4: return\\x20\n"
+            "  - 5: ok\n");
+}
+
 TEST(CaseTable, CheckNamesEachFailingCaseByItsLine) {
   const std::filesystem::path file =
       std::filesystem::path(testing::TempDir()) / ("case_table_" + std::to_string(::getpid()) + ".case");
@@ -118,7 +133,7 @@ TEST(CaseRun, AMethodThatLoopsWithoutEndStopsNamingIt) {
       "package FFF501\nruntime tests\nmethod PollUntilFailure\n---\n", "endless.case");
   const std::vector<std::string> lines = hart::check::run_case(cases.at(0), hart::Loader(HART_TEST_RUNTIME_DIR));
   ASSERT_FALSE(lines.empty());
-  EXPECT_EQ(lines.back(), "error: PollUntilFailure: more than 100000 host operations and calls in one run; it loops without end");
+  EXPECT_EQ(lines.back(), "error: PollUntilFailure: the bound of 100000 host operations and calls was reached");
 }
 
 }  // namespace

@@ -49,9 +49,9 @@ TEST(Sweep, CatchesEachFaultInTheModesThatShowItAndNoneElse) {
   };
   const Expected expected[] = {
       // the user cannot back out: only cancelling shows it
-      {"AskUntilConfirmed (mode dialogs-cancel): AskUntilConfirmed: more than 1000 dialogs in one run", 1},
+      {"AskUntilConfirmed (mode dialogs-cancel): AskUntilConfirmed: the bound of 1000 dialogs was reached", 1},
       // a healthy device never fails: every mode but commands-fail loops
-      {"PollUntilFailure (mode plain): PollUntilFailure: more than 100000 host operations and calls in one run", 1},
+      {"PollUntilFailure (mode plain): PollUntilFailure: the bound of 100000 host operations and calls was reached", 1},
       {"FFF501 PollUntilFailure", 16},
       // an unchecked index: the choices out of range
       {"PickLevel (mode select-99): threw ", 1},

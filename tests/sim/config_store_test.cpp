@@ -1,7 +1,9 @@
 // The configuration-file store: refused names touch nothing, a save replaces
 // a file only when the new content is complete, values keep their kinds.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +15,7 @@
 #include <thread>
 
 #include "sim/config_store.hpp"
+#include "sim/script.hpp"
 
 namespace {
 
@@ -112,6 +115,104 @@ TEST_F(Folder, FilesThatAreNoConfigurationAreNotListedLoadedReplacedOrRemoved) {
   EXPECT_EQ(why, "no file " + (path_ / "missing.cfg").string());
   EXPECT_FALSE(store.load("a;b", why));
   EXPECT_EQ(why, "no configuration can be named \"a;b\"");
+}
+
+// A configuration holds values a user could type: a non-finite real makes the
+// file no configuration, naming its line.
+TEST(ConfigContent, ANonFiniteRealIsNoConfiguration) {
+  for (const char* value : {"nan", "inf", "-inf", "-nan", "infinity"}) {
+    std::string why;
+    EXPECT_FALSE(hart::sim::parse_snapshot(std::string("hartmethods configuration 1\nVAR_A int 1\nVAR_R real ") + value +
+                                               "\n",
+                                           why))
+        << value;
+    EXPECT_EQ(why, std::string("3: ") + value + " is no finite real");
+  }
+}
+
+// A configuration file is read up to the bound of every input, and no save
+// writes one larger.
+TEST_F(Folder, AConfigurationPastTheBoundIsNeitherReadNorWritten) {
+  FolderConfigStore store(path_);
+  std::ofstream(path_ / "big.cfg") << "hartmethods configuration 1\nVAR_T text \""
+                                   << std::string(hart::sim::kLargestInput, 'x') << "\"\n";
+  std::string why;
+  EXPECT_FALSE(store.load("big", why));
+  EXPECT_EQ(why, (path_ / "big.cfg").string() + ": too large (more than 1048576 bytes)");
+  EXPECT_FALSE(store.save("huge", {{"VAR_T", std::string(hart::sim::kLargestInput, 'x')}}, why));
+  EXPECT_EQ(why, "the configuration would be too large (more than 1048576 bytes)");
+  EXPECT_FALSE(fs::exists(path_ / "huge.cfg"));
+}
+
+// What the store cannot do it says: a folder it cannot list is a failure,
+// not an empty list, and each file it does not offer is named with why.
+TEST_F(Folder, AListSaysWhatItLeftOutAndWhenItCannotBeMade) {
+  FolderConfigStore store(path_);
+  ASSERT_TRUE(store.save("good", kValues));
+  std::ofstream(path_ / "notes.cfg") << "not a configuration\n";
+  std::ofstream(path_ / "nan.cfg") << "hartmethods configuration 1\nVAR_R real nan\n";
+  hart::sim::Listing listing = store.list();
+  EXPECT_EQ(listing.names, (std::vector<std::string>{"good"}));
+  EXPECT_EQ(listing.skipped, (std::vector<std::string>{
+                                 (path_ / "nan.cfg").string() + ":2: nan is no finite real",
+                                 (path_ / "notes.cfg").string() +
+                                     ":1: not a configuration (the first line is not \"hartmethods configuration 1\")",
+                             }));
+  EXPECT_FALSE(listing.failure);
+  fs::remove_all(path_);
+  listing = store.list();
+  EXPECT_TRUE(listing.names.empty());
+  EXPECT_EQ(listing.failure, "cannot list the folder " + path_.string() + ": No such file or directory");
+}
+
+TEST_F(Folder, ConfigurationsWithCrlfLineEndsRead) {
+  std::ofstream(path_ / "dos.cfg") << "hartmethods configuration 1\r\nVAR_I int 7\r\n\r\nVAR_T text \"a b\"\r\n";
+  FolderConfigStore store(path_);
+  EXPECT_EQ(store.load("dos"), (Snapshot{{"VAR_I", Int{7}}, {"VAR_T", std::string("a b")}}));
+  EXPECT_EQ(store.names(), (std::vector<std::string>{"dos"}));
+}
+
+// A configuration the user made read-only is kept as it is, even by root.
+TEST_F(Folder, AReadOnlyConfigurationIsNeitherReplacedNorRemoved) {
+  FolderConfigStore store(path_);
+  ASSERT_TRUE(store.save("kept", kValues));
+  fs::permissions(path_ / "kept.cfg", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  std::string why;
+  EXPECT_FALSE(store.save("kept", {}, why));
+  EXPECT_EQ(why, (path_ / "kept.cfg").string() + " is read-only; it is left as it is");
+  EXPECT_FALSE(store.remove("kept", why));
+  EXPECT_EQ(why, (path_ / "kept.cfg").string() + " is read-only; it is left as it is");
+  EXPECT_EQ(store.load("kept"), kValues);
+  EXPECT_EQ(entries(), 1u);
+}
+
+// A dead save's temporary file goes once no save runs, that is once the
+// folder's lock is free; a running save's (its lock held) stays.
+TEST_F(Folder, TemporaryFilesOfDeadSavesAreRemovedWhenNoSaveRuns) {
+  const fs::path dead = path_ / ".plant.cfg.4242-1-00000000deadbeef.tmp";
+  const fs::path probe = path_ / ".probe.77-0-0123456789abcdef.tmp";
+  const fs::path not_ours = path_ / ".plant.cfg.notes.tmp";
+  for (const fs::path& file : {dead, probe, not_ours}) std::ofstream(file) << "hartmethods configuration 1\n";
+  FolderConfigStore store(path_);
+  {
+    // Another run's save in progress holds the shared lock.
+    const int running = ::open(path_.c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(running, 0);
+    ASSERT_EQ(::flock(running, LOCK_SH), 0);
+    ASSERT_TRUE(store.save("a", kValues));
+    EXPECT_EQ(store.names(), (std::vector<std::string>{"a"}));
+    EXPECT_TRUE(fs::exists(dead));
+    EXPECT_TRUE(fs::exists(probe));
+    ::close(running);
+  }
+  EXPECT_EQ(store.names(), (std::vector<std::string>{"a"}));
+  EXPECT_FALSE(fs::exists(dead));
+  EXPECT_FALSE(fs::exists(probe));
+  EXPECT_TRUE(fs::exists(not_ours));
+  std::ofstream(dead) << "";
+  ASSERT_TRUE(store.save("b", kValues));
+  EXPECT_FALSE(fs::exists(dead));
+  EXPECT_EQ(entries(), 3u);  // a.cfg, b.cfg and the file that is no temporary file of the store
 }
 
 TEST(FolderCheck, AFileOrAFolderWithoutRoomIsUnusable) {

@@ -2,6 +2,11 @@
 // the bounds of a run.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <limits>
 #include <memory>
 #include <sstream>
@@ -159,6 +164,37 @@ TEST(Dialogs, AnEnteredTextThatIsNoNumberStopsTheRunNamingTheLine) {
   }
 }
 
+// A value the user enters or edits into a number variable (or one without a
+// kind yet) is a finite number, however it is spelled; a text variable keeps
+// the text. The device may still report one.
+TEST(Dialogs, AnEntryThatIsNoFiniteNumberStopsTheScriptedRunNamingTheLine) {
+  struct Case {
+    const char* script;
+    const char* message;  // empty: accepted
+  };
+  const Case cases[] = {
+      {"set VAR_X 1.5\nenter nan\n", "t.script:2: VAR_X takes a finite number, not nan"},
+      {"set VAR_X 1.5\nenter -inf\n", "t.script:2: VAR_X takes a finite number, not -inf"},
+      {"set VAR_X 1\nenter \"nan\"\n", "t.script:2: VAR_X takes a finite number, not \"nan\""},
+      {"enter \"Infinity\"\n", "t.script:1: VAR_X takes a finite number, not \"Infinity\""},
+      {"enter \"1e999\"\n", "t.script:1: VAR_X takes a finite number, not \"1e999\""},
+      {"edit VAR_X inf\nok\n", "t.script:1: VAR_X takes a finite number, not inf"},
+      {"set VAR_X \"tag\"\nenter \"nan\"\n", ""},
+      {"set VAR_X nan\nok\n", ""},
+      {"reply CMD_READ_X VAR_X -inf\nok\n", ""},
+  };
+  for (const Case& c : cases) {
+    try {
+      ScriptedRun run(c.script);
+      run.host->ReadCommand(CMD_READ_X);
+      EXPECT_EQ(run.host->GET_LOCAL_VAR_VALUE("P", VAR_X), UI_ACTION_OK) << c.script;
+      EXPECT_STREQ(c.message, "") << c.script << " stored " << run.host->store().display("VAR_X");
+    } catch (const Error& e) {
+      EXPECT_STREQ(e.what(), c.message) << c.script;
+    }
+  }
+}
+
 // A terminal session: what was typed, the transcript it gave, what was shown.
 struct TerminalRun {
   explicit TerminalRun(std::string typed) : in(std::move(typed)), terminal(in, shown) {
@@ -197,6 +233,32 @@ TEST(Terminal, ValuesAndChoicesAreAskedAgainUntilTheyFit) {
   EXPECT_EQ(run.host->_ivar_value(VAR_X), 12);
   EXPECT_EQ(run.host->SELECT_FROM_LIST("T", "a;b"), 1);  // 9 and -1 are no choices: asked again
   EXPECT_NE(run.shown.str().find("VAR_X holds a number, and the text \"abc\" is no number; again:"), std::string::npos);
+}
+
+TEST(Terminal, ANumberThatIsNotFiniteIsAskedAgainSayingWhy) {
+  TerminalRun run("nan\nInfinity\n-INF\n1e999\n2.5\n");
+  run.host->_fassign(VAR_X, 1.0);
+  EXPECT_EQ(run.host->GET_LOCAL_VAR_VALUE("P", VAR_X), UI_ACTION_OK);
+  EXPECT_EQ(run.host->_fvar_value(VAR_X), 2.5);
+  for (const char* why : {"VAR_X takes a finite number, not nan; again:", "not \"Infinity\"; again:",
+                          "not -inf; again:", "not \"1e999\"; again:"})
+    EXPECT_NE(run.shown.str().find(why), std::string::npos) << why << " in\n" << run.shown.str();
+}
+
+// A line is read up to its bound; a last line without its line end still counts.
+TEST(Terminal, LinesAreBoundedAndTheLastNeedsNoLineEnd) {
+  TerminalRun last("ok");
+  EXPECT_EQ(last.host->ACKNOWLEDGE("A"), UI_ACTION_OK);
+  EXPECT_EQ(last.host->ACKNOWLEDGE("B"), UI_ACTION_CANCEL);
+  TerminalRun longest(std::string(sim::Terminal::kLongestLine, ' ') + "\n" +
+                      std::string(sim::Terminal::kLongestLine + 1, 'y'));
+  EXPECT_EQ(longest.host->ACKNOWLEDGE("A"), UI_ACTION_OK);
+  try {
+    longest.host->ACKNOWLEDGE("B");
+    FAIL() << "a line past the bound was read";
+  } catch (const Error& e) {
+    EXPECT_STREQ(e.what(), "standard input: a line longer than 65536 bytes");
+  }
 }
 
 // What was typed is kept as typed where it is no number's own form: a file
@@ -269,13 +331,13 @@ TEST(Limits, ARunThatAsksOrLoopsWithoutEndStopsNamingTheMethod) {
     host.run("Outer", {});
     FAIL() << "no limit reached";
   } catch (const sim::LimitError& e) {
-    EXPECT_STREQ(e.what(), "AskForever: more than 50 dialogs in one run; it asks again whatever the answer");
+    EXPECT_STREQ(e.what(), "AskForever: the bound of 50 dialogs was reached");
   }
   try {
     host.run("SpinForever", {});
     FAIL() << "no limit reached";
   } catch (const sim::LimitError& e) {
-    EXPECT_STREQ(e.what(), "SpinForever: more than 1000 host operations and calls in one run; it loops without end");
+    EXPECT_STREQ(e.what(), "SpinForever: the bound of 1000 host operations and calls was reached");
   }
 }
 
@@ -335,6 +397,47 @@ TEST(Services, ALoadThatDoesNotFitCommitsNothing) {
   EXPECT_EQ(warnings.str(),
             "warning: ZOV_LoadAndCommitConfig \"plant\" failed: VAR_Y holds a number, and the text \"abc\" is no "
             "number\n");
+}
+
+// A device may report a non-finite value, but no configuration keeps one: the
+// save is refused, and a text "inf" does not load into a number variable.
+TEST(Services, NoNonFiniteValueIsSavedOrLoaded) {
+  ScriptedRun run("reply CMD_READ_X VAR_X nan\nset VAR_Y 2.5\n");
+  RefHost& h = *run.host;
+  h.ReadCommand(CMD_READ_X);
+  EXPECT_EQ(h.ZOV_SaveConfig("a", 0), 1);
+  EXPECT_EQ(h.ZOV_GetConfigList(), "");
+  ASSERT_TRUE(run.configs.save("b", {{"VAR_Y", std::string("inf")}}));
+  EXPECT_EQ(h.ZOV_LoadAndCommitConfig("b"), 1);
+  EXPECT_EQ(h._fvar_value(VAR_Y), 2.5);
+  std::string why;
+  EXPECT_FALSE(run.configs.save("c", {{"VAR_Y", Real{-INFINITY}}}, why));
+  EXPECT_EQ(why, "VAR_Y holds -inf, which a configuration cannot keep");
+}
+
+// The list names on standard error each file it leaves out; a folder that
+// cannot be listed stops the run, never reads as "no files".
+TEST(Services, TheConfigurationListSaysWhatItCannotDo) {
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::temp_directory_path() / ("hart-list-" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  std::ofstream(folder / "broken.cfg") << "hartmethods configuration 1\nVAR_A int x\n";
+  sim::FolderConfigStore configs(folder);
+  const sim::Script script;
+  std::ostringstream out, warnings;
+  RefHost host(MethodTable{}, script, configs, sim::RunSetup{sim::Transcript(&out), nullptr, false, &warnings});
+  EXPECT_EQ(host.ZOV_GetConfigList(), "");
+  EXPECT_EQ(warnings.str(), "warning: ZOV_GetConfigList: " + (folder / "broken.cfg").string() +
+                                ":2: \"x\" is no integer; it is not listed\n");
+  fs::remove_all(folder);
+  try {
+    host.ZOV_GetConfigList();
+    FAIL() << "an unlistable folder gave a list";
+  } catch (const Error& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "ZOV_GetConfigList: cannot list the folder " + folder.string() + ": No such file or directory");
+  }
+  EXPECT_EQ(out.str(), "ZOV_GetConfigList -> \"\"\n");
 }
 
 TEST(Limits, CallsByNameCountAgainstTheOperations) {

@@ -1,6 +1,11 @@
 // The run script: directives and values, and the FILE:LINE message of each
 // kind of wrong line.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
 
 #include "sim/script.hpp"
 
@@ -59,6 +64,30 @@ TEST(Script, HexadecimalValuesWhateverTheirDigits) {
   EXPECT_EQ(s.initial[2].value, Datum{Int{-0x1E}});
 }
 
+// A device may report a non-finite real; the script writes it as the
+// transcript prints it.
+TEST(Script, NonFiniteRealsAreWordsOfTheirOwn) {
+  const Script s = parse_script("set VAR_A nan\nreply CMD_X VAR_B inf VAR_C -INF\nset VAR_D \"nan\"\n", "n.script");
+  ASSERT_EQ(s.initial.size(), 2u);
+  EXPECT_TRUE(std::isnan(std::get<Real>(s.initial[0].value)));
+  EXPECT_EQ(s.initial[1].value, Datum{std::string("nan")});
+  const hart::sim::Reply& reply = s.commands.at("CMD_X").replies.at(0);
+  EXPECT_EQ(reply[0].second, Datum{Real{INFINITY}});
+  EXPECT_EQ(reply[1].second, Datum{Real{-INFINITY}});
+  EXPECT_THROW(parse_script("set VAR_A nana\n", "n.script"), ScriptError);
+  // A method argument is what a user passes: a finite number or a name.
+  hart::sim::MethodArguments args;
+  EXPECT_THROW(args.add({"-inf", false}), std::invalid_argument);
+}
+
+TEST(Script, AByteOrderMarkAtTheStartIsSkipped) {
+  const Script s = parse_script("\xEF\xBB\xBFok\r\nshow VAR_A\n", "bom.script");
+  EXPECT_EQ(s.answers.size(), 1u);
+  EXPECT_EQ(s.shows, (std::vector<std::string>{"VAR_A"}));
+  // Only at the start: elsewhere it is a byte of the line.
+  EXPECT_THROW(parse_script("ok\n\xEF\xBB\xBFok\n", "bom.script"), ScriptError);
+}
+
 TEST(Script, AHashAfterBlanksOutsideATextBeginsAComment) {
   const Script s = parse_script(
       "set VAR_T \"a # b\"   # the text keeps its #\n"
@@ -72,6 +101,25 @@ TEST(Script, AHashAfterBlanksOutsideATextBeginsAComment) {
   ASSERT_EQ(s.answers.size(), 2u);
   EXPECT_EQ(s.answers[1].choice, -5);
   EXPECT_THROW(parse_script("ok# no blank before it\n", "c.script"), ScriptError);
+}
+
+// A file is read up to the bound and no further: one byte past it is refused.
+TEST(Input, FilesAreReadUpToTheirBound) {
+  namespace fs = std::filesystem;
+  const fs::path path = fs::temp_directory_path() / ("hart-input-" + std::to_string(::getpid()));
+  std::ofstream(path, std::ios::binary) << std::string(hart::sim::kLargestInput, 'x');
+  hart::sim::Input input = hart::sim::read_input(path);
+  ASSERT_TRUE(input.content);
+  EXPECT_EQ(input.content->size(), hart::sim::kLargestInput);
+  std::ofstream(path, std::ios::binary | std::ios::app) << 'x';
+  input = hart::sim::read_input(path);
+  EXPECT_FALSE(input.content);
+  EXPECT_TRUE(input.too_large);
+  EXPECT_EQ(input.why, path.string() + ": too large (more than 1048576 bytes)");
+  fs::remove(path);
+  input = hart::sim::read_input(path);
+  EXPECT_FALSE(input.too_large);
+  EXPECT_EQ(input.why, "no file " + path.string());
 }
 
 TEST(MethodArguments, NumbersAndIdentifierNamesThatOutliveTheirHolder) {
