@@ -124,7 +124,10 @@ constexpr shapes::TrimStep kDA20mA{
 // The sensor trims start from the device's last calibration point and end with
 // the empty calibration point reader, so the points show their old values until
 // device information is read again.
-constexpr shapes::ValueEntry kAppliedPressure{kAppliedPressurePrompt, VAR_SENSOR_TRIM_VALUE};
+// The prompt starts from the device's calibration point; one that is no finite
+// number, accepted as it stands, stops the run before the trim is sent.
+constexpr shapes::ValueEntry kAppliedPressure{kAppliedPressurePrompt, VAR_SENSOR_TRIM_VALUE,
+                                              shapes::EntryValue::finite_number};
 
 constexpr shapes::ConfirmedAction kProcedures[] = {
     {"MethodPVZero", {kSensorWarning, kZeroInputNotice}, {}, COMMON_COMMAND_43, kDone},

@@ -8,6 +8,7 @@
 
 #include "dd/built-in/Rosemount/texts.hpp"
 #include "dd/shapes/confirmed_action.hpp"
+#include "dd/shapes/finite.hpp"
 #include "dd/shapes/loop_current.hpp"
 #include "dd/shapes/paced_send.hpp"
 #include "dd/shapes/rows.hpp"
@@ -188,11 +189,14 @@ Int SelectUnit(Host& h) {
 }
 
 // Point 1 is the lower trim point, 2 the upper; the prompt starts from the
-// device's own point. 1 when backed out, failed, or given another point.
+// device's own point. 1 when backed out, failed, or given another point. A
+// device point that is no finite number, accepted as it stands, stops the run
+// before it is sent.
 Int InputTrimValue(Host& h, Int point) {
   if (point != 1 && point != 2) return 1;
   h._vassign(VAR_SENSOR1_TRIM_VALUE, point == 1 ? VAR_DEV_TRIM_LOWER : VAR_DEV_TRIM_UPPER);
   if (h.GET_LOCAL_VAR_VALUE(kTrimValuePrompt, VAR_SENSOR1_TRIM_VALUE) != UI_ACTION_OK) return 1;
+  shapes::finite(h._fvar_value(VAR_SENSOR1_TRIM_VALUE), "InputTrimValue", VAR_SENSOR1_TRIM_VALUE);
   h._iassign(VAR_SENSOR1_TRIM_POINT, point);
   if (send_cmd(h, COMMON_COMMAND_82) == FAILURE_RESULT) return 1;
   return 0;
