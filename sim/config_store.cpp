@@ -403,10 +403,6 @@ bool FolderConfigStore::do_remove(std::string_view name, std::string& why) {
   // other files whose names end in .cfg.
   if (!do_load(name, why)) return false;
   const std::filesystem::path path = file(name);
-  if (is_read_only(path)) {
-    why = path.string() + " is read-only; it is left as it is";
-    return false;
-  }
   if (::unlink(path.c_str()) != 0) {
     why = "cannot remove " + path.string() + ": " + system_error(errno);
     return false;

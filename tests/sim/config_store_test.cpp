@@ -172,18 +172,19 @@ TEST_F(Folder, ConfigurationsWithCrlfLineEndsRead) {
   EXPECT_EQ(store.names(), (std::vector<std::string>{"dos"}));
 }
 
-// A configuration the user made read-only is kept as it is, even by root.
-TEST_F(Folder, AReadOnlyConfigurationIsNeitherReplacedNorRemoved) {
+// A save leaves a configuration the user made read-only as it is, even as
+// root; a delete asked for by name removes it like any other.
+TEST_F(Folder, AReadOnlyConfigurationIsNotReplaced) {
   FolderConfigStore store(path_);
   ASSERT_TRUE(store.save("kept", kValues));
   fs::permissions(path_ / "kept.cfg", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   std::string why;
   EXPECT_FALSE(store.save("kept", {}, why));
   EXPECT_EQ(why, (path_ / "kept.cfg").string() + " is read-only; it is left as it is");
-  EXPECT_FALSE(store.remove("kept", why));
-  EXPECT_EQ(why, (path_ / "kept.cfg").string() + " is read-only; it is left as it is");
   EXPECT_EQ(store.load("kept"), kValues);
   EXPECT_EQ(entries(), 1u);
+  EXPECT_TRUE(store.remove("kept", why));
+  EXPECT_EQ(entries(), 0u);
 }
 
 // A dead save's temporary file goes once no save runs, that is once the
