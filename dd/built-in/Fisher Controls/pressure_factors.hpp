@@ -4,7 +4,7 @@
 // exactly the devices' digits (kg/cm2 to bar is 0.9807, not 0.980665; no pair
 // is the exact inverse of its reverse). The packages share these constants,
 // each with its own rule for the pairs it converts.
-#include "dd/shapes/unit_factors.hpp"
+#include "dd/built-in/Fisher Controls/unit_factors.hpp"
 
 namespace hart::valve {
 
@@ -14,7 +14,7 @@ inline constexpr Int kBar = 7;
 inline constexpr Int kKilogramPerSquareCentimetre = 10;
 inline constexpr Int kKilopascal = 12;
 
-inline constexpr shapes::UnitFactor kPressureFactors[] = {
+inline constexpr valve::UnitFactor kPressureFactors[] = {
     // from                        to                             factor
     {kPsi,                         kBar,                          0.06894757},
     {kPsi,                         kKilopascal,                   6.894757},

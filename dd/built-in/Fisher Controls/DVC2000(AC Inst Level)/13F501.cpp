@@ -340,7 +340,7 @@ void WritePressureUnits(Host& h) {
   const Real max_supply_pressure = h._fvar_value(VAR_MAX_SUPPLY_PRESSURE);
   std::optional<Real> rescaled;
   if (converted_unit(old_unit) && converted_unit(new_unit))
-    if (const auto factor = shapes::find_factor(kPressureFactors, old_unit, new_unit))
+    if (const auto factor = valve::find_factor(kPressureFactors, old_unit, new_unit))
       rescaled = shapes::finite(max_supply_pressure * *factor, "WritePressureUnits", VAR_MAX_SUPPLY_PRESSURE);
   if (h.send_command(COMMAND_130_24) == FAILURE_RESULT) return;
   if (rescaled) h._fassign(VAR_MAX_SUPPLY_PRESSURE, *rescaled);

@@ -16,7 +16,7 @@
 #include "dd/shapes/packing.hpp"
 #include "dd/shapes/rows.hpp"
 #include "dd/shapes/steps.hpp"
-#include "dd/shapes/unit_factors.hpp"
+#include "dd/built-in/Fisher Controls/unit_factors.hpp"
 #include "host/ids.hpp"
 #include "host/method.hpp"
 
@@ -513,7 +513,7 @@ void WritePressureUnits(Host& h) {
   for (std::size_t i = 0; i < kRescaledCount; ++i) {
     const Variable value = kRescaledValues[i].value;
     rescaled[i] = shapes::finite(
-        shapes::convert_units(valve::kPressureFactors, last_unit, new_unit, h._fvar_value(value)),
+        valve::convert_units(valve::kPressureFactors, last_unit, new_unit, h._fvar_value(value)),
         "WritePressureUnits", value);
   }
   if (h.send_command(COMMAND_130_24) == FAILURE_RESULT) return;

@@ -19,7 +19,7 @@
 #include "dd/shapes/packing.hpp"
 #include "dd/shapes/rows.hpp"
 #include "dd/shapes/steps.hpp"
-#include "dd/shapes/unit_factors.hpp"
+#include "dd/built-in/Fisher Controls/unit_factors.hpp"
 #include "host/ids.hpp"
 #include "host/method.hpp"
 #include "host/text.hpp"
@@ -30,7 +30,6 @@ using namespace hart;
 using shapes::Field;
 using shapes::Forward;
 using shapes::kNoExchange;
-using shapes::kStorageUnit;
 using shapes::PackedReader;
 using shapes::PackedVariable;
 using shapes::Packing;
@@ -39,8 +38,9 @@ using shapes::ReadRow;
 using shapes::Step;
 using shapes::ReReads;
 using shapes::StepMethod;
-using shapes::UnitFactor;
 using shapes::WriteRow;
+using valve::kStorageUnit;
+using valve::UnitFactor;
 
 // ---- Identifiers ------------------------------------------------------------
 
@@ -308,8 +308,8 @@ enum class Direction { read, write };
 // at once.
 Real convert(Host& h, const UnitFamily& family, Direction direction, Real value) {
   if (direction == Direction::read)
-    return shapes::convert_units(family.factors, family.storage, h._ivar_value(family.unit), value);
-  return shapes::convert_units(family.factors, h._ivar_value(family.shown_in), family.storage, value);
+    return valve::convert_units(family.factors, family.storage, h._ivar_value(family.unit), value);
+  return valve::convert_units(family.factors, h._ivar_value(family.shown_in), family.storage, value);
 }
 
 // A conversion method returns a real; the call goes by name like every call

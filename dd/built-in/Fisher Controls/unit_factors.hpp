@@ -6,17 +6,17 @@
 // without a row has no factor; the package says what that means (the value
 // left untouched, or multiplied by 1).
 //
-//   constexpr shapes::UnitFactor kPressureFactors[] = {
+//   constexpr valve::UnitFactor kPressureFactors[] = {
 //       // from  to    factor
 //       {kPsi,   kBar, 0.06894757},
 //       {kBar,   kPsi, 14.50377439},
 //   };
-//   if (const auto factor = shapes::find_factor(kPressureFactors, old_unit, new_unit)) ...
-//   h._fassign(VAR_X, shapes::finite(shapes::convert_units(kPressureFactors, old_unit, new_unit, value),
+//   if (const auto factor = valve::find_factor(kPressureFactors, old_unit, new_unit)) ...
+//   h._fassign(VAR_X, shapes::finite(valve::convert_units(kPressureFactors, old_unit, new_unit, value),
 //                                    "WriteX", VAR_X));
 //
 // A product may overflow, and a value that is no finite number stays one, so
-// a converted value passes through finite() (finite.hpp) before it is stored
+// a converted value passes through shapes::finite() (dd/shapes/finite.hpp) before it is stored
 // or sent.
 //
 // A table whose values are kept in a storage unit that no unit code names
@@ -26,7 +26,7 @@
 
 #include "host/value.hpp"
 
-namespace hart::shapes {
+namespace hart::valve {
 
 struct UnitFactor {
   Int from;
@@ -52,4 +52,4 @@ constexpr Real convert_units(std::span<const UnitFactor> table, Int from, Int to
   return factor ? value * *factor : value;
 }
 
-}  // namespace hart::shapes
+}  // namespace hart::valve
