@@ -1,7 +1,7 @@
-// FUJI FCX-A2, device revision 3: the table is Rosemount/pressure_revision3.cpp,
+// FUJI FCX-A2, device revision 3: the table is dd/shapes/pressure_revision3.cpp,
 // the pressure transmitter methods it shares with another maker's transmitter,
 // with its own hook reads and the amplifier temperature refresh on command 110.
-#include "dd/built-in/Rosemount/pressure_revision3.hpp"
+#include "dd/shapes/pressure_revision3.hpp"
 #include "dd/shapes/steps.hpp"
 #include "host/ids.hpp"
 #include "host/method.hpp"
@@ -32,7 +32,7 @@ constexpr shapes::Step kHookReads[] = {
     PRIVATE_COMMAND_203,   PRIVATE_COMMAND_208,  PRIVATE_COMMAND_211,
 };
 
-constexpr rosemount::pressure::MeterTransmitter kMethods{
+constexpr shapes::pressure::MeterTransmitter kMethods{
     kHookReads,
     {"RefreshAmpTemperature", COMMON_COMMAND_110},
 };
@@ -41,5 +41,5 @@ constexpr rosemount::pressure::MeterTransmitter kMethods{
 
 HART_PACKAGE {
   package.load(hart::COMMON_LIBRARY);
-  hart::rosemount::pressure::define_meter_transmitter(package, kMethods);
+  hart::shapes::pressure::define_meter_transmitter(package, kMethods);
 }

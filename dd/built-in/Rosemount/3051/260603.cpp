@@ -1,7 +1,7 @@
-// Rosemount 3051, device revision 3: the table is Rosemount/pressure_revision3.cpp,
+// Rosemount 3051, device revision 3: the table is dd/shapes/pressure_revision3.cpp,
 // the pressure transmitter methods it shares with another maker's transmitter,
 // with its own hook reads and the temperature refresh on universal command 3.
-#include "dd/built-in/Rosemount/pressure_revision3.hpp"
+#include "dd/shapes/pressure_revision3.hpp"
 #include "host/ids.hpp"
 #include "host/method.hpp"
 
@@ -14,7 +14,7 @@ HART_COMMAND(PRIVATE_COMMAND_135);
 HART_COMMAND(PRIVATE_COMMAND_137);
 HART_COMMAND(PRIVATE_COMMAND_141);
 
-constexpr rosemount::pressure::MeterTransmitter kMethods{
+constexpr shapes::pressure::MeterTransmitter kMethods{
     {UNIVERSAL_COMMAND_3, PRIVATE_COMMAND_128, PRIVATE_COMMAND_135, PRIVATE_COMMAND_137, PRIVATE_COMMAND_141},
     {"RefreshTemperature", UNIVERSAL_COMMAND_3},
 };
@@ -23,5 +23,5 @@ constexpr rosemount::pressure::MeterTransmitter kMethods{
 
 HART_PACKAGE {
   package.load(hart::COMMON_LIBRARY);
-  hart::rosemount::pressure::define_meter_transmitter(package, kMethods);
+  hart::shapes::pressure::define_meter_transmitter(package, kMethods);
 }

@@ -1,9 +1,9 @@
-// Rosemount 3051, device revision 7: part of the table is Rosemount/pressure_revision3.cpp.
+// Rosemount 3051, device revision 7: part of the table is dd/shapes/pressure_revision3.cpp.
 // It keeps the typed trims, the material writer and the refreshes of revision 3,
 // and has its own hook reads, one factory restore, and writers of one command
 // each (result not looked at, nothing re-read).
 #include "dd/shapes/confirmed_action.hpp"
-#include "dd/built-in/Rosemount/pressure_revision3.hpp"
+#include "dd/shapes/pressure_revision3.hpp"
 #include "dd/shapes/rows.hpp"
 #include "dd/shapes/steps.hpp"
 #include "host/ids.hpp"
@@ -12,7 +12,7 @@
 namespace {
 
 using namespace hart;
-namespace pressure = rosemount::pressure;
+namespace pressure = shapes::pressure;
 
 // Reads of the hook.
 HART_COMMAND(PRIVATE_COMMAND_128);

@@ -15,9 +15,7 @@
 #include "host/ids.hpp"
 #include "host/method.hpp"
 
-namespace hart::rosemount::pressure {
-
-using namespace hart::shapes;
+namespace hart::shapes::pressure {
 
 HART_COMMAND(PRIVATE_COMMAND_129);         // display option and connection material, one request
 HART_COMMAND(PRIVATE_COMMAND_130);         // upper sensor trim at VAR_SENSOR_TRIM_HIGH
@@ -68,4 +66,4 @@ struct MeterTransmitter {
 };
 void define_meter_transmitter(Package& package, const MeterTransmitter& methods);
 
-}  // namespace hart::rosemount::pressure
+}  // namespace hart::shapes::pressure

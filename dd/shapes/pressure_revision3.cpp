@@ -1,6 +1,6 @@
-#include "dd/built-in/Rosemount/pressure_revision3.hpp"
+#include "dd/shapes/pressure_revision3.hpp"
 
-namespace hart::rosemount::pressure {
+namespace hart::shapes::pressure {
 
 namespace {
 
@@ -51,4 +51,4 @@ void define_meter_transmitter(Package& package, const MeterTransmitter& methods)
   define_writes(package, kWriters);
 }
 
-}  // namespace hart::rosemount::pressure
+}  // namespace hart::shapes::pressure
