@@ -16,8 +16,8 @@
 //                                    "WriteX", VAR_X));
 //
 // A product may overflow, and a value that is no finite number stays one, so
-// a converted value passes through shapes::finite() (dd/shapes/finite.hpp) before it is stored
-// or sent.
+// a converted value passes through shapes::finite() (dd/shapes/finite.hpp)
+// before it is stored or sent.
 //
 // A table whose values are kept in a storage unit that no unit code names
 // (the device's own block units) keys that side with kStorageUnit.

@@ -168,24 +168,10 @@ constexpr std::string_view kLowerAboveSensorUpper = "输入错误:量程下限�
 constexpr std::string_view kLowerBelowSensorLower = "输入错误:量程下限低于传感器下限.";
 constexpr std::string_view kUpperBelowSensorLower = "输入错误:量程上限低于传感器下限.";
 
-// The four limit tests, in the order they are made; the first one that holds
-// shows its text and refuses.
 enum class Side { above, below };
-struct LimitTest {
-  Variable value;
-  Variable limit;
-  Side side;
-  std::string_view text;
-};
-constexpr LimitTest kLimitTests[] = {
-    {VAR_PV_RANGE_UPPER, VAR_PV_SENSOR_RANGE_UPPER, Side::above, kUpperAboveSensorUpper},
-    {VAR_PV_RANGE_LOWER, VAR_PV_SENSOR_RANGE_UPPER, Side::above, kLowerAboveSensorUpper},
-    {VAR_PV_RANGE_LOWER, VAR_PV_SENSOR_RANGE_LOWER, Side::below, kLowerBelowSensorLower},
-    {VAR_PV_RANGE_UPPER, VAR_PV_SENSOR_RANGE_LOWER, Side::below, kUpperBelowSensorLower},
-};
 
 // Every comparison with NaN is false, so a value or limit that is no finite
-// number fails its test outright. A difference of two finite values that
+// number leaves its limit outright. A difference of two finite values that
 // overflows keeps its sign, so the tolerance test stays right for it.
 bool leaves_limit(Real value, Real limit, Side side) {
   if (!shapes::all_finite({value, limit})) return true;
@@ -196,12 +182,18 @@ bool leaves_limit(Real value, Real limit, Side side) {
 // tolerance, with the text of the first limit it leaves; lower and upper are
 // not compared with each other.
 Int PreWriteMeasure(Host& h) {
-  for (const LimitTest& test : kLimitTests)
-    if (leaves_limit(h._fvar_value(test.value), h._fvar_value(test.limit), test.side)) {
-      h.DELAY(3, test.text);
-      return 1;
-    }
-  return 0;
+  const Real upper = h._fvar_value(VAR_PV_RANGE_UPPER);
+  const Real lower = h._fvar_value(VAR_PV_RANGE_LOWER);
+  const Real sensor_upper = h._fvar_value(VAR_PV_SENSOR_RANGE_UPPER);
+  const Real sensor_lower = h._fvar_value(VAR_PV_SENSOR_RANGE_LOWER);
+  std::string_view refusal;
+  if (leaves_limit(upper, sensor_upper, Side::above)) refusal = kUpperAboveSensorUpper;
+  else if (leaves_limit(lower, sensor_upper, Side::above)) refusal = kLowerAboveSensorUpper;
+  else if (leaves_limit(lower, sensor_lower, Side::below)) refusal = kLowerBelowSensorLower;
+  else if (leaves_limit(upper, sensor_lower, Side::below)) refusal = kUpperBelowSensorLower;
+  if (refusal.empty()) return 0;
+  h.DELAY(3, refusal);
+  return 1;
 }
 
 }  // namespace
